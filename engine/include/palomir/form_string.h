@@ -1,0 +1,35 @@
+// FormString: the engine's answer for one (verb, person, tense): alternative
+// forms joined by "/" with no blanks around it; empty when the form does not exist.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace palomir {
+
+using FormString = std::u16string;
+
+// Scratch list of alternatives. Each operation owns its own, so the engine
+// can be called from several places (and threads) at once.
+using WorkList = std::vector<std::u16string>;
+
+inline constexpr char16_t kAlternativeSeparator = u'/';
+
+// Empties `list` and fills it with the alternatives of `form`, in order. The
+// empty FormString gives one empty item; "a//b" gives "a", "" and "b".
+void SplitAlternatives(std::u16string_view form, WorkList& list);
+
+// Reduces `list` to its first item (a no-op on an empty list).
+void KeepFirstAlternative(WorkList& list);
+
+// The text without its last character; the empty text stays empty.
+void DropLastChar(std::u16string_view text, std::u16string& out);
+
+// Appends `alternative` to `form`, with a separator unless `form` is empty.
+void AppendAlternative(FormString& form, std::u16string_view alternative);
+
+// The part of `form` before its first separator (the whole form without one).
+std::u16string_view FirstAlternative(std::u16string_view form);
+
+}  // namespace palomir

@@ -1,0 +1,30 @@
+// Letter case, trimming and UTF-8 conversion shared by the engine and its callers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace palomir {
+
+// The simple Unicode lower-case of one UTF-16 code unit (surrogates unchanged).
+char16_t LowerCase(char16_t c);
+void LowerCaseInPlace(std::u16string& text);
+
+// True for the characters trimmed at either end of a verb or an answer: codes 0..32.
+constexpr bool IsTrimmed(char16_t c) { return c <= 32; }
+
+// The text without its leading and trailing characters of code 32 or less.
+std::u16string_view Trim(std::u16string_view text);
+
+// Verb as the engine compares it: lower-cased, then trimmed.
+void NormalizeVerb(std::u16string_view verb, std::u16string& out);
+
+// Strict UTF-8 decoding: nothing for overlong forms, encoded surrogates,
+// code points above U+10FFFF or truncated sequences.
+std::optional<std::u16string> DecodeUtf8(std::string_view bytes);
+
+// UTF-8 encoding; a lone surrogate becomes U+FFFD.
+std::string EncodeUtf8(std::u16string_view text);
+
+}  // namespace palomir

@@ -1,0 +1,38 @@
+#include "palomir/text.h"
+
+#include <gtest/gtest.h>
+
+namespace palomir {
+namespace {
+
+TEST(LowerCase, MapsLatinCapitalsAndLeavesTheRest) {
+  std::u16string text = u"HABLAR ÁÉÍÓÚ Ñ ÜÀÞ × ß ΣΑ ДА";
+  LowerCaseInPlace(text);
+  EXPECT_EQ(text, u"hablar áéíóú ñ üàþ × ß σα да");
+}
+
+TEST(NormalizeVerb, LowerCasesAndTrimsControlCharacters) {
+  std::u16string verb;
+  NormalizeVerb(u" \t Hablar\r\n", verb);
+  EXPECT_EQ(verb, u"hablar");
+  NormalizeVerb(u"   ", verb);
+  EXPECT_EQ(verb, u"");
+}
+
+TEST(Utf8, RoundTripsEveryPlane) {
+  const std::u16string text = u"añadir ΣΑ \U0001F600";
+  EXPECT_EQ(DecodeUtf8(EncodeUtf8(text)), text);
+}
+
+TEST(Utf8, RefusesMalformedInput) {
+  for (std::string_view bad : {"\xff", "\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "a\x80"})
+    EXPECT_FALSE(DecodeUtf8(bad).has_value()) << "bytes of length " << bad.size();
+}
+
+TEST(Utf8, WritesALoneSurrogateAsReplacementCharacter) {
+  const std::u16string lone = {u'a', char16_t(0xD83D)};
+  EXPECT_EQ(EncodeUtf8(lone), "a\xEF\xBF\xBD");
+}
+
+}  // namespace
+}  // namespace palomir
