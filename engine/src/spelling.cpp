@@ -1,0 +1,145 @@
+#include "palomir/spelling.h"
+
+#include <array>
+#include <cstdint>
+
+#include "palomir/vocabulary.h"
+
+namespace palomir {
+namespace {
+
+constexpr char16_t kVowelTableFirst = 96;
+constexpr char16_t kVowelTableLast = 255;
+
+constexpr std::u16string_view kPlainVowels = u"aeiou";
+constexpr std::u16string_view kAccentedVowels = u"áéíóú";
+
+// One bit per character code from 96 to 255.
+using VowelBits = std::array<std::uint64_t, 3>;
+
+constexpr VowelBits MakeVowelTable() {
+  VowelBits bits{};
+  for (std::u16string_view vowels : {kPlainVowels, kAccentedVowels}) {
+    for (char16_t v : vowels) {
+      const unsigned bit = v - kVowelTableFirst;
+      bits[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
+  }
+  return bits;
+}
+
+constexpr VowelBits kVowelTable = MakeVowelTable();
+
+using PersonEndings = std::array<std::u16string_view, kPersonCount>;
+
+constexpr PersonEndings kArPresentEndings = {u"o", u"as", u"a", u"amos", u"áis", u"an"};
+constexpr PersonEndings kErPresentEndings = {u"e", u"es", u"e", u"emos", u"éis", u"en"};
+constexpr PersonEndings kImperfectSubjunctiveRa = {u"ra", u"ras", u"ra", u"ramos", u"rais", u"ran"};
+constexpr PersonEndings kImperfectSubjunctiveSe = {u"se", u"ses", u"se", u"semos", u"seis", u"sen"};
+
+bool IsPerson(int person) { return person >= 0 && person < kPersonCount; }
+
+std::u16string WithEnding(std::u16string_view stem, std::u16string_view ending) {
+  std::u16string form;
+  form.reserve(stem.size() + ending.size());
+  form.append(stem).append(ending);
+  return form;
+}
+
+// Accents the `nth` vowel counted from the end (1 = last).
+std::u16string AccentNthVowelFromEnd(std::u16string_view text, int nth) {
+  std::u16string result(text);
+  for (auto i = result.size(); i-- > 0;) {
+    if (IsVowel(result[i]) && --nth == 0) {
+      result[i] = AccentVowel(result[i]);
+      break;
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+bool IsVowel(char16_t c) {
+  if (c < kVowelTableFirst || c > kVowelTableLast) return false;
+  const unsigned bit = c - kVowelTableFirst;
+  return (kVowelTable[bit / 64] >> (bit % 64)) & 1;
+}
+
+std::u16string StripAccents(std::u16string_view text) {
+  std::u16string result(text);
+  for (char16_t& c : result) {
+    const auto at = kAccentedVowels.find(c);
+    if (at != std::u16string_view::npos) c = kPlainVowels[at];
+  }
+  return result;
+}
+
+char16_t AccentVowel(char16_t c) {
+  const auto at = kPlainVowels.find(c);
+  return at == std::u16string_view::npos ? c : kAccentedVowels[at];
+}
+
+std::u16string AccentLastLetter(std::u16string_view text) {
+  std::u16string result = StripAccents(text);
+  if (!result.empty()) result.back() = AccentVowel(result.back());
+  return result;
+}
+
+std::u16string AccentSecondLastVowel(std::u16string_view text) { return AccentNthVowelFromEnd(text, 2); }
+
+std::u16string AccentLastVowel(std::u16string_view text) { return AccentNthVowelFromEnd(text, 1); }
+
+std::u16string DiphthongizeStem(std::u16string_view stem) {
+  for (auto i = stem.size(); i-- > 0;) {
+    if (!IsVowel(stem[i])) continue;
+    const std::u16string_view diphthong = (stem[i] == u'e' || stem[i] == u'i') ? u"ie" : u"ue";
+    std::u16string result;
+    result.reserve(stem.size() + 1);
+    result.append(stem.substr(0, i)).append(diphthong).append(stem.substr(i + 1));
+    return result;
+  }
+  return std::u16string(stem);
+}
+
+std::u16string RaiseStemVowel(std::u16string_view stem) {
+  std::u16string result(stem);
+  for (auto i = result.size(); i-- > 0;) {
+    if (result[i] == u'e') {
+      result[i] = u'i';
+      break;
+    }
+    if (result[i] == u'o') {
+      result[i] = u'u';
+      break;
+    }
+  }
+  return result;
+}
+
+bool IsUirVerb(std::u16string_view tail3, std::u16string_view tail4) {
+  return tail3 == u"uir" && tail4 != u"quir" && tail4 != u"guir";
+}
+
+bool IsUarVerb(std::u16string_view tail3, std::u16string_view tail4) {
+  return tail3 == u"uar" && tail4 != u"quar" && tail4 != u"guar";
+}
+
+std::u16string AddArPresentEnding(std::u16string_view stem, int person) {
+  return IsPerson(person) ? WithEnding(stem, kArPresentEndings[person]) : std::u16string();
+}
+
+std::u16string AddErPresentEnding(std::u16string_view stem, int person) {
+  return IsPerson(person) ? WithEnding(stem, kErPresentEndings[person]) : std::u16string();
+}
+
+FormString ImperfectSubjunctiveForms(std::u16string_view stem, int person) {
+  if (!IsPerson(person)) return FormString();
+  // Nosotros is stressed on the vowel before "ramos"/"semos": write it.
+  const std::u16string stressed = person == 3 ? AccentLastLetter(stem) : std::u16string(stem);
+  FormString forms = WithEnding(stressed, kImperfectSubjunctiveRa[person]);
+  AppendAlternative(forms, WithEnding(stressed, kImperfectSubjunctiveSe[person]));
+  return forms;
+}
+
+}  // namespace palomir

@@ -1,0 +1,152 @@
+#include "palomir/spelling.h"
+
+#include <gtest/gtest.h>
+
+#include "palomir/text.h"
+
+namespace palomir {
+namespace {
+
+TEST(IsVowel, KnowsExactlyTheTenVowels) {
+  for (char16_t c : std::u16string_view(u"aeiouáéíóú")) EXPECT_TRUE(IsVowel(c)) << EncodeUtf8({&c, 1});
+  for (char16_t c : std::u16string_view(u"yüAÉñbàâ`\u0101\u03B1")) EXPECT_FALSE(IsVowel(c)) << EncodeUtf8({&c, 1});
+}
+
+TEST(AccentVowel, AccentsOnlyPlainVowels) {
+  EXPECT_EQ(AccentVowel(u'a'), u'á');
+  EXPECT_EQ(AccentVowel(u'u'), u'ú');
+  EXPECT_EQ(AccentVowel(u'é'), u'é');
+  EXPECT_EQ(AccentVowel(u'ü'), u'ü');
+  EXPECT_EQ(AccentVowel(u'n'), u'n');
+}
+
+using TextOperation = std::u16string (*)(std::u16string_view);
+
+struct TextCase {
+  const char* operation;
+  TextOperation apply;
+  std::u16string_view text;
+  std::u16string_view expected;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+  *os << c.operation << "(" << EncodeUtf8(c.text) << ") -> " << EncodeUtf8(c.expected);
+}
+
+class TextOperationTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TextOperationTest, GivesTheText) { EXPECT_EQ(GetParam().apply(GetParam().text), GetParam().expected); }
+
+#define OP(name) #name, name
+
+INSTANTIATE_TEST_SUITE_P(StripAccents, TextOperationTest,
+                         ::testing::Values(TextCase{OP(StripAccents), u"fué", u"fue"},
+                                           TextCase{OP(StripAccents), u"áéíóúñ", u"aeiouñ"},
+                                           TextCase{OP(StripAccents), u"pingüino", u"pingüino"}));
+
+INSTANTIATE_TEST_SUITE_P(AccentLastLetter, TextOperationTest,
+                         ::testing::Values(TextCase{OP(AccentLastLetter), u"habla", u"hablá"},
+                                           TextCase{OP(AccentLastLetter), u"fue", u"fué"},
+                                           TextCase{OP(AccentLastLetter), u"comié", u"comié"},
+                                           TextCase{OP(AccentLastLetter), u"dij", u"dij"},
+                                           TextCase{OP(AccentLastLetter), u"reí", u"reí"},
+                                           TextCase{OP(AccentLastLetter), u"oye", u"oyé"},
+                                           TextCase{OP(AccentLastLetter), u"quisie", u"quisié"},
+                                           TextCase{OP(AccentLastLetter), u"", u""}));
+
+INSTANTIATE_TEST_SUITE_P(AccentSecondLastVowel, TextOperationTest,
+                         ::testing::Values(TextCase{OP(AccentSecondLastVowel), u"levanta", u"levánta"},
+                                           TextCase{OP(AccentSecondLastVowel), u"levantemo", u"levantémo"},
+                                           TextCase{OP(AccentSecondLastVowel), u"sienta", u"siénta"},
+                                           TextCase{OP(AccentSecondLastVowel), u"cuida", u"cuída"},
+                                           TextCase{OP(AccentSecondLastVowel), u"vuelve", u"vuélve"},
+                                           TextCase{OP(AccentSecondLastVowel), u"oye", u"óye"},
+                                           TextCase{OP(AccentSecondLastVowel), u"averigua", u"averigúa"},
+                                           TextCase{OP(AccentSecondLastVowel), u"lee", u"lée"},
+                                           TextCase{OP(AccentSecondLastVowel), u"pon", u"pon"},
+                                           TextCase{OP(AccentSecondLastVowel), u"", u""}));
+
+INSTANTIATE_TEST_SUITE_P(AccentLastVowel, TextOperationTest,
+                         ::testing::Values(TextCase{OP(AccentLastVowel), u"aisl", u"aísl"},
+                                           TextCase{OP(AccentLastVowel), u"ahum", u"ahúm"},
+                                           TextCase{OP(AccentLastVowel), u"aull", u"aúll"},
+                                           TextCase{OP(AccentLastVowel), u"descafein", u"descafeín"},
+                                           TextCase{OP(AccentLastVowel), u"adecú", u"adecú"},
+                                           TextCase{OP(AccentLastVowel), u"pl", u"pl"},
+                                           TextCase{OP(AccentLastVowel), u"", u""}));
+
+INSTANTIATE_TEST_SUITE_P(DiphthongizeStem, TextOperationTest,
+                         ::testing::Values(TextCase{OP(DiphthongizeStem), u"pens", u"piens"},
+                                           TextCase{OP(DiphthongizeStem), u"adquir", u"adquier"},
+                                           TextCase{OP(DiphthongizeStem), u"quer", u"quier"},
+                                           TextCase{OP(DiphthongizeStem), u"cont", u"cuent"},
+                                           TextCase{OP(DiphthongizeStem), u"jug", u"jueg"},
+                                           TextCase{OP(DiphthongizeStem), u"dorm", u"duerm"},
+                                           TextCase{OP(DiphthongizeStem), u"discern", u"disciern"},
+                                           TextCase{OP(DiphthongizeStem), u"ven", u"vien"},
+                                           TextCase{OP(DiphthongizeStem), u"soñ", u"sueñ"},
+                                           TextCase{OP(DiphthongizeStem), u"pl", u"pl"},
+                                           TextCase{OP(DiphthongizeStem), u"", u""}));
+
+INSTANTIATE_TEST_SUITE_P(RaiseStemVowel, TextOperationTest,
+                         ::testing::Values(TextCase{OP(RaiseStemVowel), u"ped", u"pid"},
+                                           TextCase{OP(RaiseStemVowel), u"segu", u"sigu"},
+                                           TextCase{OP(RaiseStemVowel), u"eleg", u"elig"},
+                                           TextCase{OP(RaiseStemVowel), u"bendec", u"bendic"},
+                                           TextCase{OP(RaiseStemVowel), u"dorm", u"durm"},
+                                           TextCase{OP(RaiseStemVowel), u"pod", u"pud"},
+                                           TextCase{OP(RaiseStemVowel), u"vest", u"vist"},
+                                           TextCase{OP(RaiseStemVowel), u"hench", u"hinch"},
+                                           TextCase{OP(RaiseStemVowel), u"pid", u"pid"},
+                                           TextCase{OP(RaiseStemVowel), u"", u""}));
+
+#undef OP
+
+TEST(IsUirVerb, ExcludesQuirGuirAndDiaeresis) {
+  EXPECT_TRUE(IsUirVerb(u"uir", u"ruir"));
+  EXPECT_TRUE(IsUirVerb(u"uir", u"luir"));
+  EXPECT_FALSE(IsUirVerb(u"uir", u"quir"));
+  EXPECT_FALSE(IsUirVerb(u"uir", u"guir"));
+  EXPECT_FALSE(IsUirVerb(u"üir", u"güir"));
+  EXPECT_FALSE(IsUirVerb(u"air", u"rair"));
+}
+
+TEST(IsUarVerb, ExcludesQuarAndGuar) {
+  EXPECT_TRUE(IsUarVerb(u"uar", u"tuar"));
+  EXPECT_FALSE(IsUarVerb(u"uar", u"guar"));
+  EXPECT_FALSE(IsUarVerb(u"uar", u"quar"));
+}
+
+TEST(PresentEndings, FollowTheTwoSets) {
+  EXPECT_EQ(AddArPresentEnding(u"habl", 4), u"habláis");
+  EXPECT_EQ(AddArPresentEnding(u"col", 0), u"colo");
+  EXPECT_EQ(AddErPresentEnding(u"cuel", 2), u"cuele");
+  EXPECT_EQ(AddErPresentEnding(u"habl", 4), u"habléis");
+  EXPECT_EQ(AddArPresentEnding(u"", 5), u"an");
+  EXPECT_EQ(AddArPresentEnding(u"habl", 6), u"");
+  EXPECT_EQ(AddErPresentEnding(u"habl", -1), u"");
+}
+
+struct SubjunctiveCase {
+  std::u16string_view stem;
+  int person;
+  std::u16string_view expected;
+};
+
+class ImperfectSubjunctiveFormsTest : public ::testing::TestWithParam<SubjunctiveCase> {};
+
+TEST_P(ImperfectSubjunctiveFormsTest, GivesRaThenSe) {
+  EXPECT_EQ(ImperfectSubjunctiveForms(GetParam().stem, GetParam().person), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stems, ImperfectSubjunctiveFormsTest,
+                         ::testing::Values(SubjunctiveCase{u"habla", 0, u"hablara/hablase"},
+                                           SubjunctiveCase{u"habla", 3, u"habláramos/hablásemos"},
+                                           SubjunctiveCase{u"comie", 4, u"comierais/comieseis"},
+                                           SubjunctiveCase{u"fue", 3, u"fuéramos/fuésemos"},
+                                           SubjunctiveCase{u"dije", 5, u"dijeran/dijesen"},
+                                           SubjunctiveCase{u"dije", 3, u"dijéramos/dijésemos"},
+                                           SubjunctiveCase{u"", 0, u"ra/se"}, SubjunctiveCase{u"dije", 6, u""}));
+
+}  // namespace
+}  // namespace palomir
