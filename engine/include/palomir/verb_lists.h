@@ -1,0 +1,52 @@
+// The fixed lists of infinitives that select a special treatment, and the
+// table of listed past participles. Constant data: nothing adds to them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace palomir {
+
+class VerbList {
+ public:
+  struct IndexEntry {
+    std::u16string_view verb;
+    std::uint16_t position;  // where the verb stands in the listed order
+  };
+
+  constexpr VerbList(std::span<const std::u16string_view> listed, std::span<const IndexEntry> index)
+      : listed_(listed), index_(index) {}
+
+  // Exact equality of the whole verb with an entry.
+  bool Contains(std::u16string_view verb) const;
+
+  // The first position where the verb stands in the listed order.
+  std::optional<std::size_t> PositionOf(std::u16string_view verb) const;
+
+  // The entries in their listed order.
+  std::span<const std::u16string_view> Entries() const { return listed_; }
+
+ private:
+  std::span<const std::u16string_view> listed_;
+  std::span<const IndexEntry> index_;  // sorted by verb, then position
+};
+
+extern const VerbList HiatusVerbs;      // -ar verbs whose stressed stem vowel takes a written accent
+extern const VerbList EgarVerbs;        // -egar verbs with the diphthong e to ie
+extern const VerbList DiphthongVerbs;   // e to ie or o to ue
+extern const VerbList SentirVerbs;      // -ir verbs of the sentir type
+extern const VerbList PedirVerbs;       // -ir verbs of the pedir type
+extern const VerbList ImpersonalVerbs;  // third person singular only
+extern const VerbList DefectiveVerbs;   // abolir type
+extern const VerbList ParticipleVerbs;  // participle read from ParticipleForms
+
+// Entry i is the participle FormString of entry i of ParticipleVerbs.
+extern const std::span<const std::u16string_view> ParticipleForms;
+
+// The listed participle FormString of the verb, or nothing when it has none.
+std::optional<std::u16string_view> ListedParticiple(std::u16string_view verb);
+
+}  // namespace palomir

@@ -1,0 +1,201 @@
+#include "palomir/verb_lists.h"
+
+#include <algorithm>
+#include <array>
+
+namespace palomir {
+namespace {
+
+template <std::size_t N>
+constexpr std::array<VerbList::IndexEntry, N> SortedIndex(const std::array<std::u16string_view, N>& listed) {
+  std::array<VerbList::IndexEntry, N> index{};
+  for (std::size_t i = 0; i < N; ++i) index[i] = {listed[i], static_cast<std::uint16_t>(i)};
+  std::sort(index.begin(), index.end(), [](const auto& a, const auto& b) {
+    return a.verb != b.verb ? a.verb < b.verb : a.position < b.position;
+  });
+  return index;
+}
+
+// The lists, each in its own order ("sahumar" is listed twice in the first).
+
+constexpr auto kHiatusListed = std::to_array<std::u16string_view>({
+    u"adecuar", u"ahijar", u"ahilar", u"ahitar", u"ahuchar", u"ahumar", u"ahusar", u"airar",
+    u"aislar", u"amohinar", u"atraillar", u"aullar", u"aunar", u"aupar", u"desahijar", u"desairar",
+    u"descafeinar", u"embaular", u"maullar", u"prohijar", u"rehilar", u"rehusar", u"sahumar",
+    u"sainar", u"sobrehilar", u"sahumar"
+});
+
+constexpr auto kEgarListed = std::to_array<std::u16string_view>({
+    u"abnegar", u"cegar", u"denegar", u"derrengar", u"desasosegar", u"desplegar", u"estregar",
+    u"fregar", u"negar", u"plegar", u"refregar", u"renegar", u"replegar", u"restregar", u"segar",
+    u"sosegar", u"trasegar"
+});
+
+constexpr auto kSentirListed = std::to_array<std::u16string_view>({
+    u"adherir", u"advertir", u"arrepentir", u"conferir", u"consentir", u"controvertir",
+    u"convertir", u"diferir", u"digerir", u"divertir", u"herir", u"hervir", u"inferir", u"ingerir",
+    u"interferir", u"invertir", u"mentir", u"pervertir", u"preferir", u"proferir", u"referir",
+    u"requerir", u"resentir", u"revertir", u"sentir", u"subvertir", u"sugerir", u"transferir",
+    u"zaherir"
+});
+
+constexpr auto kPedirListed = std::to_array<std::u16string_view>({
+    u"acomedir", u"astreñir", u"ceñir", u"concebir", u"constreñir", u"derretir", u"desceñir",
+    u"descomedir", u"deservir", u"desmedir", u"despedir", u"desteñir", u"desvestir", u"embestir",
+    u"estreñir", u"expedir", u"gemir", u"henchir", u"heñir", u"impedir", u"investir", u"medir",
+    u"pedir", u"preconcebir", u"reexpedir", u"rendir", u"reñir", u"repetir", u"revestir", u"servir",
+    u"teñir", u"vestir"
+});
+
+constexpr auto kDiphthongListed = std::to_array<std::u16string_view>({
+    u"abeldar", u"abuñolar", u"acertar", u"acollar", u"acordar", u"acornar", u"acostar",
+    u"acrecentar", u"adestrar", u"aferrar", u"afollar", u"aforar", u"albeldar", u"alebrar",
+    u"alentar", u"aliquebrar", u"almorzar", u"alocar", u"alongar", u"amoblar", u"amolar", u"amover",
+    u"anzolar", u"apacentar", u"apercollar", u"apergollar", u"apernar", u"apescollar", u"apostar",
+    u"apretar", u"aprobar", u"arrendar", u"ascender", u"asentar", u"aserrar", u"asestar", u"asolar",
+    u"asoldar", u"asonar", u"aspaventar", u"atender", u"aterrar", u"atestar", u"atorar",
+    u"atravesar", u"atronar", u"aventar", u"azolar", u"beldar", u"calentar", u"cerner", u"cernir",
+    u"cerrar", u"cimentar", u"circunvolar", u"clocar", u"coextender", u"colar", u"colgar",
+    u"comprobar", u"concernir", u"concertar", u"concordar", u"condescender", u"condoler",
+    u"confesar", u"conmover", u"consolar", u"consonar", u"contar", u"contender", u"contorcerse",
+    u"contramanifestar", u"costar", u"decentar", u"defender", u"degollar", u"demoler", u"demostrar",
+    u"denostar", u"dentar", u"desacertar", u"desacollar", u"desacordar", u"desaferrar",
+    u"desaforar", u"desalentar", u"desamoblar", u"desapretar", u"desaprobar", u"desarrendar",
+    u"desasentar", u"desatender", u"desatentar", u"desaterrar", u"descender", u"descerrar",
+    u"descimentar", u"descolgar", u"descollar", u"desconcertar", u"desconsolar", u"descontar",
+    u"descordar", u"descornar", u"descostar", u"desdentar", u"desempedrar", u"desencerrar",
+    u"desencordar", u"desencovar", u"desengrosar", u"desentender", u"desgobernar", u"deshelar",
+    u"desherbar", u"desherrar", u"desinvernar", u"deslendrar", u"desmajolar", u"desmelar",
+    u"desmembrar", u"desnterrar", u"desolar", u"desoldar", u"desollar", u"despedrar", u"despernar",
+    u"despertar", u"despoblar", u"destentar", u"desterrar", u"destorcer", u"desventar",
+    u"discernir", u"discontar", u"discordar", u"disonar", u"distender", u"dolar", u"doler",
+    u"dormir", u"emparentar", u"empedrar", u"empezar", u"emporcar", u"encender", u"encentar",
+    u"encerrar", u"enclocar", u"encomendar", u"encontrar", u"encorar", u"encordar", u"encostar",
+    u"encovar", u"encubertar", u"endentar", u"engorar", u"engrosar", u"enhestar", u"enmelar",
+    u"enmendar", u"enrocar", u"enrodar", u"ensangrentar", u"ensarmentar", u"entender", u"enterrar",
+    u"entesar", u"entortar", u"entrecerrar", u"entrepernar", u"escarmentar", u"escocer", u"escolar",
+    u"esforzar", u"extender", u"ferrar", u"follar", u"forzar", u"gobernar", u"grandisonar",
+    u"hacendar", u"heder", u"helar", u"hender", u"hendir", u"herbar", u"herrar", u"herventar",
+    u"holgar", u"hollar", u"improbar", u"incensar", u"infernar", u"invernar", u"jamerdar", u"jugar",
+    u"llover", u"mancornar", u"manifestar", u"melar", u"mentar", u"merendar", u"moblar", u"moler",
+    u"morder", u"morir", u"mostrar", u"nevar", u"patiquebrar", u"pensar", u"perder",
+    u"perniquebrar", u"poblar", u"premorir", u"premostrar", u"probar", u"promover", u"quebrar",
+    u"reapretar", u"reaventar", u"recalentar", u"recentar", u"recocer", u"recolar", u"recomendar",
+    u"recontar", u"recordar", u"recostar", u"redescontar", u"reencontrar", u"reforzar",
+    u"regimentar", u"regoldar", u"reherrar", u"rehollar", u"remembrar", u"remendar", u"remolar",
+    u"remoler", u"remorder", u"remover", u"rencontrar", u"renovar", u"repensar", u"reprobar",
+    u"requebrar", u"rescontrar", u"resembrar", u"resolgar", u"resollar", u"resonar", u"resquebrar",
+    u"retemblar", u"retentar", u"retorcer", u"retostar", u"retronar", u"reventar", u"reverter",
+    u"revolar", u"revolcar", u"rodar", u"rogar", u"rusentar", u"sarmentar", u"sembrar", u"sementar",
+    u"sentar", u"serrar", u"sobrecalentar", u"sobreentender", u"sobrentender", u"sobresembrar",
+    u"sobresolar", u"sobrevolar", u"socolar", u"solar", u"soldar", u"soltar", u"sonar", u"soñar",
+    u"sonrodar", u"soterrar", u"subarrendar", u"subentender", u"subsolar", u"temblar", u"tender",
+    u"tentar", u"torcer", u"tostar", u"transcender", u"trascender", u"trascolar", u"trascordar",
+    u"trasoñar", u"trastrocar", u"trasverter", u"trasvolar", u"trocar", u"tronar", u"tropezar",
+    u"unisonar", u"ventar", u"verter", u"volar", u"volcar"
+});
+
+constexpr auto kImpersonalListed = std::to_array<std::u16string_view>({
+    u"acaecer", u"acontecer", u"amanecer", u"anochecer", u"apedrear", u"atardecer", u"cellisquear",
+    u"chaparrear", u"chispear", u"clarear", u"diluviar", u"encelajar", u"fucilar", u"garuar",
+    u"gotear", u"goterear", u"granizar", u"harinear", u"helar", u"llover", u"lloviznar",
+    u"lobreguecer", u"marcear", u"mayear", u"mollinear", u"molliznar", u"neblinear", u"nevar",
+    u"neviscar", u"obscurecer", u"obstar", u"orvallar", u"oscurecer", u"pintear", u"pringar",
+    u"refocilar", u"relampaguear", u"rociar", u"rugir", u"rumorar", u"rumorear", u"tardecer",
+    u"trapear", u"tronar", u"ventar", u"ventear", u"ventiscar", u"ventisquear", u"zaracear"
+});
+
+constexpr auto kDefectiveListed = std::to_array<std::u16string_view>({
+    u"abolir", u"agredir", u"aguerrir", u"arrecir", u"aterir", u"blandir", u"colorir", u"concernir",
+    u"empedernir", u"garantir", u"manir", u"transgredir", u"trasgredir"
+});
+
+constexpr auto kParticipleListed = std::to_array<std::u16string_view>({
+    u"abrir", u"absolver", u"absorber", u"abstraer", u"adscribir", u"afligir", u"ahitar",
+    u"atender", u"bendecir", u"bienquerer", u"circuncidar", u"circunscribir", u"compeler",
+    u"comprender", u"comprimir", u"concluir", u"confesar", u"confundir", u"consumir", u"contundir",
+    u"convencer", u"corregir", u"corromper", u"cubrir", u"decir", u"describir", u"descubrir",
+    u"despertar", u"desproveer", u"difundir", u"disolver", u"dividir", u"elegir", u"encubrir",
+    u"enjugar", u"entreabrir", u"entrever", u"escribir", u"excluir", u"eximir", u"expeler",
+    u"expresar", u"extender", u"extinguir", u"fijar", u"freír", u"hacer", u"hartar", u"imprimir",
+    u"incluir", u"incurrir", u"infundir", u"ingerir", u"injertar", u"inscribir", u"insertar",
+    u"invertir", u"juntar", u"licuefacer", u"maldecir", u"malquerer", u"manifestar", u"manumitir",
+    u"manuscribir", u"marchitar", u"morir", u"nacer", u"omitir", u"oprimir", u"pasar", u"poner",
+    u"poseer", u"prender", u"prescribir", u"presumir", u"pretender", u"prever", u"propender",
+    u"proscribir", u"proveer", u"pudrir", u"rarefacer", u"reabrir", u"recluir", u"recubrir",
+    u"reimprimir", u"reinscribir", u"rescribir", u"resolver", u"retorcer", u"romper", u"salpresar",
+    u"salvar", u"satisfacer", u"sepultar", u"sobrescribir", u"sofreír", u"soltar", u"subscribir",
+    u"substituir", u"sujetar", u"suprimir", u"suscribir", u"suspender", u"sustituir", u"teñir",
+    u"torcer", u"torrefactar", u"transcribir", u"trascribir", u"tumefacer", u"ver", u"volver"
+});
+
+constexpr auto kParticipleForms = std::to_array<std::u16string_view>({
+    u"abierto", u"absuelto", u"absorbido/absorto", u"abstraído/abstracto", u"adscrito",
+    u"afligido/aflicto", u"ahitado/ahíto", u"atendido/atento", u"bendecido/bendito",
+    u"bienquerido/bienquisto", u"circuncidado/circunciso", u"circunscrito", u"compelido/compulso",
+    u"comprendido/comprenso", u"comprimido/compreso", u"concluido/concluso", u"confesado/confeso",
+    u"confundido/confuso", u"consumido/consunto", u"contundido/contuso", u"convencido/convicto",
+    u"corregido/correcto", u"corrompido/corrupto", u"cubierto", u"dicho", u"descrito",
+    u"descubierto", u"despertado/despierto", u"desproveído/desprovisto", u"difundido/difuso",
+    u"disuelto", u"dividido/diviso", u"elegido/electo", u"encubierto", u"enjugado/enjuto",
+    u"entreabierto", u"entrevisto", u"escrito", u"excluido/excluso", u"eximido/exento",
+    u"expelido/expulso", u"expresado/expreso", u"extendido/extenso", u"extinguido/extinto",
+    u"fijado/fijo", u"freído/frito", u"hecho", u"hartado/harto", u"imprimido/impreso",
+    u"incluido/incluso", u"incurrido/incurso", u"infundido/infuso", u"ingerido/ingerto",
+    u"injertado/injerto", u"inscrito", u"insertado/inserto", u"invertido/inverso", u"juntado/junto",
+    u"licuefacto", u"maldecido/maldito", u"malquerido/malquisto", u"manifestado/manifiesto",
+    u"manumitido/manumiso", u"manuscrito", u"marchitado/marchito", u"muerto", u"nacido/nato",
+    u"omitido/omiso", u"oprimido/opreso", u"pasado/paso", u"puesto", u"poseído/poseso",
+    u"prendido/preso", u"prescrito", u"presumido/presunto", u"pretendido/pretenso", u"previsto",
+    u"propendido/propenso", u"proscrito", u"proveído/provisto", u"podrido", u"rarefacto",
+    u"reabierto", u"recluido/recluso", u"recubierto", u"reimprimido/reimpreso", u"reinscrito",
+    u"rescrito", u"resuelto", u"retorcido/retuerto", u"roto", u"salpresado/salpreso",
+    u"salvado/salvo", u"satisfecho", u"sepultado/sepulto", u"sobrescrito", u"sofreído/sofrito",
+    u"soltado/suelto", u"subscrito", u"substituido/substituto", u"sujetado/sujeto",
+    u"suprimido/supreso", u"suscrito", u"suspendido/suspenso", u"sustituido/sustituto",
+    u"teñido/tinto", u"torcido/tuerto", u"torrefactado/torrefacto", u"transcrito", u"trascrito",
+    u"tumefacto", u"visto", u"vuelto"
+});
+
+static_assert(kHiatusListed.size() == 26 && kEgarListed.size() == 17 && kSentirListed.size() == 29 &&
+              kPedirListed.size() == 32 && kDiphthongListed.size() == 310 && kImpersonalListed.size() == 49 &&
+              kDefectiveListed.size() == 13 && kParticipleListed.size() == 113 && kParticipleForms.size() == 113);
+
+constexpr auto kHiatusIndex = SortedIndex(kHiatusListed);
+constexpr auto kEgarIndex = SortedIndex(kEgarListed);
+constexpr auto kSentirIndex = SortedIndex(kSentirListed);
+constexpr auto kPedirIndex = SortedIndex(kPedirListed);
+constexpr auto kDiphthongIndex = SortedIndex(kDiphthongListed);
+constexpr auto kImpersonalIndex = SortedIndex(kImpersonalListed);
+constexpr auto kDefectiveIndex = SortedIndex(kDefectiveListed);
+constexpr auto kParticipleIndex = SortedIndex(kParticipleListed);
+
+constexpr bool VerbLess(const VerbList::IndexEntry& entry, std::u16string_view verb) { return entry.verb < verb; }
+
+}  // namespace
+
+bool VerbList::Contains(std::u16string_view verb) const { return PositionOf(verb).has_value(); }
+
+std::optional<std::size_t> VerbList::PositionOf(std::u16string_view verb) const {
+  const auto found = std::lower_bound(index_.begin(), index_.end(), verb, VerbLess);
+  if (found == index_.end() || found->verb != verb) return std::nullopt;
+  return found->position;
+}
+
+constinit const VerbList HiatusVerbs{kHiatusListed, kHiatusIndex};
+constinit const VerbList EgarVerbs{kEgarListed, kEgarIndex};
+constinit const VerbList DiphthongVerbs{kDiphthongListed, kDiphthongIndex};
+constinit const VerbList SentirVerbs{kSentirListed, kSentirIndex};
+constinit const VerbList PedirVerbs{kPedirListed, kPedirIndex};
+constinit const VerbList ImpersonalVerbs{kImpersonalListed, kImpersonalIndex};
+constinit const VerbList DefectiveVerbs{kDefectiveListed, kDefectiveIndex};
+constinit const VerbList ParticipleVerbs{kParticipleListed, kParticipleIndex};
+constinit const std::span<const std::u16string_view> ParticipleForms{kParticipleForms};
+
+std::optional<std::u16string_view> ListedParticiple(std::u16string_view verb) {
+  const auto position = ParticipleVerbs.PositionOf(verb);
+  if (!position) return std::nullopt;
+  return ParticipleForms[*position];
+}
+
+}  // namespace palomir
