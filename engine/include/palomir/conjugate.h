@@ -1,0 +1,20 @@
+// The engine's entry: every accepted form of a verb in a person and a tense.
+#pragma once
+
+#include <string_view>
+
+#include "palomir/form_string.h"
+
+namespace palomir {
+
+// Any text naming an infinitive (case and surrounding blanks do not matter),
+// a person 0..5 and a tense 0..21. Writes the FormString into `out`: empty when
+// the form does not exist or the request is not a person and tense. Never fails.
+// Infinitives ending in "se" are conjugated as pronominal verbs.
+void Conjugate(std::u16string_view verb, int person, int tense, FormString& out);
+
+// Conjugates a verb that is not treated as pronominal, for tenses 0..21 and
+// the auxiliary pseudo-tenses 22 ("haberse") and 23 ("habiéndose").
+void ConjugateCore(std::u16string_view verb, int person, int tense, FormString& out);
+
+}  // namespace palomir

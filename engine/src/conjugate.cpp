@@ -1,0 +1,105 @@
+#include "palomir/conjugate.h"
+
+#include <array>
+
+#include "palomir/text.h"
+#include "palomir/verb_lists.h"
+#include "palomir/vocabulary.h"
+#include "rule_table.h"
+#include "tenses.h"
+
+namespace palomir {
+namespace detail {
+namespace {
+
+bool IsPerson(int person) { return person >= 0 && person < kPersonCount; }
+
+// Verbs whose stem the rules reach only through another spelling.
+std::u16string_view RewrittenVerb(std::u16string_view verb) {
+  if (verb == u"podrir") return u"pudrir";
+  if (verb == u"repodrir") return u"repudrir";
+  return verb;
+}
+
+// The forms that defective verbs lack, tried in this order.
+bool IsRefusedByGuards(std::u16string_view verb, int person, int tense, Refusals refusals) {
+  const bool nonPersonal = IsNonPersonalTense(tense);
+  if (DefectiveVerbs.Contains(verb))
+    return (tense == kPresentIndicative && person != 3 && person != 4) || tense == kPresentSubjunctive ||
+           (tense == kImperative && person != 4);
+  if (IsOneOf(verb, {u"acaecer", u"acontecer", u"atañer"}))
+    return refusals == Refusals::kAll && ((person != 2 && person != 5) || nonPersonal);
+  if (IsOneOf(verb, {u"adir", u"denegrir", u"usucapir"})) return !nonPersonal;
+  if (IsOneOf(verb, {u"descolorir", u"despavorir", u"fallir", u"preterir"})) return tense != kParticiple;
+  if (verb == u"aplacer") return tense >= kPreterite || (person != 2 && person != 5) || nonPersonal;
+  if (verb == u"balbucir")
+    return (tense == kPresentIndicative && person == 0) || tense == kPresentSubjunctive ||
+           (tense == kImperative && person != 1 && person != 4);
+  return false;
+}
+
+// Compound tenses 11..20 and the tense of "haber" each is built on.
+constexpr std::array<int, 10> kAuxiliaryTenses = {
+    kPresentIndicative, kImperfectIndicative, kPreterite,       kFuture,   kConditional,
+    kPresentSubjunctive, kImperfectSubjunctive, kFutureSubjunctive, kInfinitive, kGerund,
+};
+
+}  // namespace
+
+void ConjugateNormalized(std::u16string_view verb, int person, int tense, FormString& out, Refusals refusals) {
+  out.clear();
+  if (tense == kInfinitive) {
+    out.assign(verb);
+    return;
+  }
+  if (tense == kHaberseInfinitive) {
+    out.assign(u"haberse");
+    return;
+  }
+  if (tense == kHabiendoseGerund) {
+    out.assign(u"habiéndose");
+    return;
+  }
+  if (!IsPerson(person) || tense < 0 || tense >= kInfinitive) return;
+
+  verb = RewrittenVerb(verb);
+  if (IsRefusedByGuards(verb, person, tense, refusals)) return;
+
+  const VerbPieces v = CutVerb(verb, person);
+  switch (tense) {
+    case kPresentIndicative: return PresentIndicative(v, out, refusals);
+    case kImperfectIndicative: return ImperfectIndicative(v, out);
+    case kPreterite: return Preterite(v, out, refusals);
+    case kFuture:
+    case kConditional: return FutureOrConditional(v, tense, out);
+    case kPresentSubjunctive: return PresentSubjunctive(v, out);
+    case kImperfectSubjunctive: return ImperfectSubjunctive(v, out);
+    case kFutureSubjunctive: return FutureSubjunctive(v, out);
+    case kImperative: return Imperative(v, out);
+    case kGerund: return Gerund(v, out);
+    case kParticiple: return Participle(v, out);
+    default: return CompoundTense(v, kAuxiliaryTenses[tense - kPresentPerfect], out);
+  }
+}
+
+}  // namespace detail
+
+void ConjugateCore(std::u16string_view verb, int person, int tense, FormString& out) {
+  std::u16string normalized;
+  NormalizeVerb(verb, normalized);
+  detail::ConjugateNormalized(normalized, person, tense, out);
+}
+
+void Conjugate(std::u16string_view verb, int person, int tense, FormString& out) {
+  std::u16string normalized;
+  NormalizeVerb(verb, normalized);
+  if (tense == kInfinitive) {
+    out = std::move(normalized);
+  } else if (normalized.ends_with(u"se")) {
+    detail::Pronominal(normalized, person, tense, out);
+  } else {
+    detail::ConjugateNormalized(normalized, person, tense, out);
+  }
+}
+
+}  // namespace palomir

@@ -1,0 +1,8 @@
+// Not conjugated yet: every request gives the empty FormString.
+#include "tenses.h"
+
+namespace palomir::detail {
+
+void Imperative(const VerbPieces&, FormString&) {}
+
+}  // namespace palomir::detail

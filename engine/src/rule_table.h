@@ -1,0 +1,61 @@
+// Rules written as data: "when the verb is (or ends in) X, the form is the
+// verb without its last n letters followed by Y". Tables of such rules are
+// read top to bottom and the first match wins, as the rule lists are given.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <limits>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace palomir::detail {
+
+struct VerbMatch {
+  bool byEnding;
+  std::u16string_view text;
+
+  constexpr bool Matches(std::u16string_view verb) const { return byEnding ? verb.ends_with(text) : verb == text; }
+};
+
+// The whole verb equals `verb`.
+constexpr VerbMatch Verb(std::u16string_view verb) { return {false, verb}; }
+// The verb ends in `ending` (its tail of that length equals it).
+constexpr VerbMatch Ending(std::u16string_view ending) { return {true, ending}; }
+
+struct HeadPlus {
+  std::size_t cut;  // letters cut from the end of the verb; the whole verb when it is shorter
+  std::u16string_view text;
+
+  std::u16string Build(std::u16string_view verb) const {
+    std::u16string form(verb.size() > cut ? verb.substr(0, verb.size() - cut) : std::u16string_view());
+    form += text;
+    return form;
+  }
+};
+
+// The verb without its last `cut` letters, then `text`.
+constexpr HeadPlus Head(std::size_t cut, std::u16string_view text) { return {cut, text}; }
+// `text` alone.
+constexpr HeadPlus Literal(std::u16string_view text) { return {std::numeric_limits<std::size_t>::max(), text}; }
+
+struct FormRule {
+  VerbMatch when;
+  HeadPlus form;
+};
+
+// The first rule whose condition holds for the verb, or nullptr.
+inline const FormRule* FirstMatch(std::span<const FormRule> rules, std::u16string_view verb) {
+  for (const FormRule& rule : rules)
+    if (rule.when.Matches(verb)) return &rule;
+  return nullptr;
+}
+
+inline bool IsOneOf(std::u16string_view verb, std::initializer_list<std::u16string_view> verbs) {
+  for (std::u16string_view candidate : verbs)
+    if (verb == candidate) return true;
+  return false;
+}
+
+}  // namespace palomir::detail

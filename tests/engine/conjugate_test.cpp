@@ -1,0 +1,103 @@
+#include "palomir/conjugate.h"
+
+#include <gtest/gtest.h>
+
+#include "form_case.h"
+#include "palomir/text.h"
+#include "palomir/verb_lists.h"
+#include "palomir/vocabulary.h"
+
+namespace palomir {
+namespace {
+
+using testing::Conjugated;
+using testing::CoreConjugated;
+
+TEST(Conjugate, AnswersTheInfinitiveNormalised) {
+  EXPECT_EQ(Conjugated(u" Hablar ", 0, kInfinitive), u"hablar");
+  EXPECT_EQ(Conjugated(u"Lavarse", 3, kInfinitive), u"lavarse");
+  EXPECT_EQ(Conjugated(u"\tÑOÑAR\n", 5, kInfinitive), u"ñoñar");
+}
+
+TEST(Conjugate, PassesPlainVerbsToTheCore) {
+  EXPECT_EQ(Conjugated(u"hablar", 0, kPresentIndicative), CoreConjugated(u"hablar", 0, kPresentIndicative));
+  EXPECT_EQ(Conjugated(u"  HABLAR", 1, kPresentIndicative), u"hablas");
+}
+
+TEST(ConjugateCore, AnswersPodrirAsPudrirAfterTheInfinitive) {
+  EXPECT_EQ(CoreConjugated(u"podrir", 0, kInfinitive), u"podrir");
+  for (int person = 0; person < kPersonCount; ++person)
+    EXPECT_EQ(CoreConjugated(u"podrir", person, kPresentIndicative),
+              CoreConjugated(u"pudrir", person, kPresentIndicative));
+  EXPECT_EQ(CoreConjugated(u"podrir", 0, kPresentIndicative), u"pudro");
+}
+
+TEST(ConjugateCore, AnswersThePronominalAuxiliaryForAnyVerb) {
+  EXPECT_EQ(CoreConjugated(u"hablar", 3, kHaberseInfinitive), u"haberse");
+  EXPECT_EQ(CoreConjugated(u"", 0, kHaberseInfinitive), u"haberse");
+  EXPECT_EQ(CoreConjugated(u"comer", 5, kHabiendoseGerund), u"habiéndose");
+}
+
+TEST(Conjugate, GivesNothingForWhatIsNotATense) {
+  for (int person = 0; person < kPersonCount; ++person) {
+    for (int tense : {-1, 24, 1000}) {
+      EXPECT_EQ(Conjugated(u"hablar", person, tense), u"");
+      EXPECT_EQ(Conjugated(u"lavarse", person, tense), u"");
+    }
+  }
+}
+
+struct GuardCase {
+  std::u16string_view verb;
+  int person;
+  int tense;
+  bool refused;
+};
+
+void PrintTo(const GuardCase& c, std::ostream* os) {
+  *os << EncodeUtf8(c.verb) << " person " << c.person << " tense " << c.tense << (c.refused ? " refused" : " kept");
+}
+
+class DefectiveGuardTest : public ::testing::TestWithParam<GuardCase> {};
+
+TEST_P(DefectiveGuardTest, RefusesOnlyTheMissingForms) {
+  const GuardCase& c = GetParam();
+  EXPECT_EQ(CoreConjugated(c.verb, c.person, c.tense).empty(), c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PresentIndicative, DefectiveGuardTest,
+    ::testing::Values(GuardCase{u"aplacer", 2, 0, false}, GuardCase{u"aplacer", 5, 0, false},
+                      GuardCase{u"aplacer", 0, 0, true}, GuardCase{u"aplacer", 3, 0, true},
+                      GuardCase{u"balbucir", 0, 0, true}, GuardCase{u"balbucir", 1, 0, false},
+                      GuardCase{u"despavorir", 2, 0, true}, GuardCase{u"adir", 2, 0, true},
+                      GuardCase{u"acaecer", 2, 0, false}, GuardCase{u"acaecer", 0, 0, true},
+                      GuardCase{u"abolir", 3, 0, false}, GuardCase{u"abolir", 4, 0, false},
+                      GuardCase{u"abolir", 0, 0, true}, GuardCase{u"concernir", 2, 0, true},
+                      GuardCase{u"garantir", 3, 0, false}));
+
+TEST(ConjugateCore, KeepsTheInfinitiveOfParticipleOnlyVerbs) {
+  EXPECT_EQ(CoreConjugated(u"despavorir", 0, kInfinitive), u"despavorir");
+}
+
+// Nothing on the engine's path fails, whatever it is given.
+TEST(Conjugate, SurvivesOddInput) {
+  const std::u16string odd[] = {
+      u"", u" ", u"a", u"r", u"se", u"ar", u"ír", u"ese", u"123", u"a/b", u"hablar/comer", u"\t\n",
+      std::u16string(5000, u'a') + u"ar", std::u16string(3000, u'e') + u"se", u"ĀŁŒΣar", u"\U0001F600",
+      u"x\U0001F600r", std::u16string{char16_t(0xD800)} + u"ar", u"ÁÉÍÓÚ", u"tener", u"quer", u"ver",
+  };
+  for (const std::u16string& verb : odd) {
+    for (int tense = -2; tense <= 25; ++tense) {
+      for (int person = -1; person <= 7; ++person) {
+        const std::u16string form = Conjugated(verb, person, tense);
+        for (char16_t c : form) ASSERT_EQ(LowerCase(c), c) << "tense " << tense << " person " << person;
+        const bool outsideThePersons = person < 0 || person >= kPersonCount;
+        if (outsideThePersons && tense >= 0 && tense < kInfinitive) EXPECT_EQ(form, u"");
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace palomir

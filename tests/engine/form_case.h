@@ -1,0 +1,35 @@
+// A row of a conjugation table: a verb, a person and the FormString expected.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "palomir/conjugate.h"
+#include "palomir/text.h"
+
+namespace palomir::testing {
+
+struct FormCase {
+  std::u16string_view verb;
+  int person;
+  std::u16string_view expected;
+};
+
+inline void PrintTo(const FormCase& c, std::ostream* os) {
+  *os << EncodeUtf8(c.verb) << " person " << c.person << " -> \"" << EncodeUtf8(c.expected) << '"';
+}
+
+inline std::u16string Conjugated(std::u16string_view verb, int person, int tense) {
+  std::u16string form;
+  Conjugate(verb, person, tense, form);
+  return form;
+}
+
+inline std::u16string CoreConjugated(std::u16string_view verb, int person, int tense) {
+  std::u16string form;
+  ConjugateCore(verb, person, tense, form);
+  return form;
+}
+
+}  // namespace palomir::testing
