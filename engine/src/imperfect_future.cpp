@@ -1,9 +1,59 @@
-// Not conjugated yet: every request gives the empty FormString.
+// Imperfect indicative, future and conditional: built from the infinitive,
+// with two irregular imperfects and the irregular future stems.
+#include "palomir/verb_lists.h"
+#include "person_forms.h"
+#include "rule_table.h"
 #include "tenses.h"
 
 namespace palomir::detail {
+namespace {
 
-void ImperfectIndicative(const VerbPieces&, FormString&) {}
-void FutureOrConditional(const VerbPieces&, int, FormString&) {}
+constexpr PersonForms kImperfectArEndings = {u"aba", u"abas", u"aba", u"ábamos", u"abais", u"aban"};
+// Also the conditional endings.
+constexpr PersonForms kImperfectOtherEndings = {u"ía", u"ías", u"ía", u"íamos", u"íais", u"ían"};
+constexpr PersonForms kFutureEndings = {u"é", u"ás", u"á", u"emos", u"éis", u"án"};
+
+constexpr Paradigm kIrregularImperfects[] = {
+    {u"ser", {u"era", u"eras", u"era", u"éramos", u"erais", u"eran"}},
+    {u"ir", {u"iba", u"ibas", u"iba", u"íbamos", u"ibais", u"iban"}},
+};
+
+// Shared by the future and the conditional; any other verb keeps its infinitive.
+constexpr FormRule kIrregularFutureStems[] = {
+    {Verb(u"haber"), Literal(u"habr")},
+    {Ending(u"tener"), Head(5, u"tendr")},
+    {Verb(u"caber"), Literal(u"cabr")},
+    {Verb(u"decir"), Literal(u"dir")},
+    {Verb(u"hacer"), Literal(u"har")},
+    {Verb(u"poder"), Literal(u"podr")},
+    {Ending(u"poner"), Head(5, u"pondr")},
+    {Ending(u"querer"), Head(3, u"rr")},
+    {Verb(u"saber"), Literal(u"sabr")},
+    {Verb(u"salir"), Literal(u"saldr")},
+    {Verb(u"satisfacer"), Literal(u"satisfar")},
+    {Verb(u"valer"), Head(5, u"valdr")},
+    {Verb(u"equivaler"), Head(5, u"valdr")},
+    {Verb(u"prevaler"), Head(5, u"valdr")},
+    {Ending(u"venir"), Head(3, u"ndr")},
+};
+
+}  // namespace
+
+void ImperfectIndicative(const VerbPieces& v, FormString& out) {
+  if (v.person != 2 && ImpersonalVerbs.Contains(v.verb)) return;
+  if (const Paradigm* paradigm = FindParadigm(kIrregularImperfects, v.verb)) {
+    out = paradigm->forms[v.person];
+    return;
+  }
+  out = Concat(v.Stem, v.Tail2 == u"ar" ? kImperfectArEndings[v.person] : kImperfectOtherEndings[v.person]);
+}
+
+void FutureOrConditional(const VerbPieces& v, int tense, FormString& out) {
+  if (v.person != 2 && ImpersonalVerbs.Contains(v.verb)) return;
+  if (v.verb == u"soler") return;
+  const FormRule* irregular = FirstMatch(kIrregularFutureStems, v.verb);
+  const std::u16string Stem = irregular ? irregular->form.Build(v.verb) : std::u16string(v.verb);
+  out = Concat(Stem, tense == kFuture ? kFutureEndings[v.person] : kImperfectOtherEndings[v.person]);
+}
 
 }  // namespace palomir::detail

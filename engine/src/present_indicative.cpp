@@ -6,18 +6,12 @@
 #include "palomir/spelling.h"
 #include "palomir/verb_lists.h"
 #include "palomir/vocabulary.h"
+#include "person_forms.h"
 #include "rule_table.h"
 #include "tenses.h"
 
 namespace palomir::detail {
 namespace {
-
-using PersonForms = std::array<std::u16string_view, kPersonCount>;
-
-struct Paradigm {
-  std::u16string_view verb;
-  PersonForms forms;
-};
 
 constexpr Paradigm kWholeVerbs[] = {
     {u"ir", {u"voy", u"vas", u"va", u"vamos", u"vais", u"van"}},
@@ -98,18 +92,18 @@ void ArVerb(const VerbPieces& v, FormString& out) {
     if (verb == u"agorar") Stem = u"agüer";
     if (verb == u"avergonzar") Stem = u"avergüenz";
     if (verb == u"desosar") Stem = u"deshues";
-    if (v.Tail3 == u"uar" && v.Tail4 != u"guar") Stem = std::u16string(v.Head3) + u"ú";
+    if (v.Tail3 == u"uar" && v.Tail4 != u"guar") Stem = Concat(v.Head3, u"ú");
     if (verb == u"ahincar") Stem = u"ahínc";
-    if (v.Tail3 == u"iar") Stem = std::u16string(v.Head3) + u"í";
+    if (v.Tail3 == u"iar") Stem = Concat(v.Head3, u"í");
     if (IsOneOf(verb, {u"enraizar", u"arcaizar", u"desraizar", u"europaizar", u"judaizar"}))
-      Stem = std::u16string(v.Head4) + u"íz";
+      Stem = Concat(v.Head4, u"íz");
     if (HiatusVerbs.Contains(verb)) Stem = AccentLastVowel(Stem);
     if (verb == u"cabrahigar") Stem = u"cabrahíg";
     if (IsOneOf(verb, {u"empezar", u"comenzar", u"tropezar", u"encontrar", u"jugar"}) || EgarVerbs.Contains(verb) ||
         IsOneOf(verb, {u"trocar", u"colgar", u"alongar", u"descolgar", u"holgar", u"rogar"}) ||
         DiphthongVerbs.Contains(verb))
       Stem = DiphthongizeStem(Stem);
-    if (IsOneOf(verb, {u"errar", u"aberrar"})) Stem = std::u16string(v.Head5) + u"yerr";
+    if (IsOneOf(verb, {u"errar", u"aberrar"})) Stem = Concat(v.Head5, u"yerr");
   }
   out = AddArPresentEnding(Stem, v.person);
 }
@@ -128,7 +122,7 @@ void ErVerb(const VerbPieces& v, FormString& out) {
     out = u"veis";
     return;
   }
-  out = Stem + std::u16string(kErEndings[v.person]);
+  out = Concat(Stem, kErEndings[v.person]);
 }
 
 void IrVerb(const VerbPieces& v, FormString& out) {
@@ -143,11 +137,11 @@ void IrVerb(const VerbPieces& v, FormString& out) {
         PedirVerbs.Contains(verb))
       Stem = RaiseStemVowel(Stem);
     if (IsUirVerb(v.Tail3, v.Tail4) || verb == u"oír") Stem += u'y';
-    if (v.Tail3 == u"eír") Stem = std::u16string(v.Head3) + u"í";
-    if (IsOneOf(verb, {u"prohibir", u"cohibir"})) Stem = std::u16string(v.Head4) + u"íb";
+    if (v.Tail3 == u"eír") Stem = Concat(v.Head3, u"í");
+    if (IsOneOf(verb, {u"prohibir", u"cohibir"})) Stem = Concat(v.Head4, u"íb");
     if (verb == u"reunir") Stem = u"reún";
   }
-  out = (v.person == 3 ? std::u16string(v.Head1) : Stem) + std::u16string(kIrEndings[v.person]);
+  out = Concat(v.person == 3 ? v.Head1 : std::u16string_view(Stem), kIrEndings[v.person]);
   // These two have only nosotros and vosotros in this tense.
   if (!v.IsNosVos && IsOneOf(verb, {u"abolir", u"embaír"})) out.clear();
 }
@@ -162,14 +156,12 @@ void PresentIndicative(const VerbPieces& v, FormString& out, Refusals refusals) 
     if (!v.IsNosVos) AppendAlternative(out, AddArPresentEnding(u"cuel", v.person));
     return;
   }
-  for (const Paradigm& paradigm : kWholeVerbs) {
-    if (verb == paradigm.verb) {
-      out = paradigm.forms[v.person];
-      return;
-    }
+  if (const Paradigm* paradigm = FindParadigm(kWholeVerbs, verb)) {
+    out = paradigm->forms[v.person];
+    return;
   }
   if (v.Tail5 == u"tener") {
-    out = std::u16string(v.Head5) + std::u16string(kTenerForms[v.person]);
+    out = Concat(v.Head5, kTenerForms[v.person]);
     return;
   }
   if (v.Tail2 == u"ar") return ArVerb(v, out);

@@ -52,6 +52,14 @@ inline const FormRule* FirstMatch(std::span<const FormRule> rules, std::u16strin
   return nullptr;
 }
 
+// a followed by b, as a new string.
+inline std::u16string Concat(std::u16string_view a, std::u16string_view b) {
+  std::u16string text;
+  text.reserve(a.size() + b.size());
+  text.append(a).append(b);
+  return text;
+}
+
 inline bool IsOneOf(std::u16string_view verb, std::initializer_list<std::u16string_view> verbs) {
   for (std::u16string_view candidate : verbs)
     if (verb == candidate) return true;

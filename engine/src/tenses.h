@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "palomir/form_string.h"
+#include "palomir/vocabulary.h"
 #include "verb_pieces.h"
 
 namespace palomir::detail {

@@ -76,6 +76,18 @@ INSTANTIATE_TEST_SUITE_P(
                       GuardCase{u"abolir", 0, 0, true}, GuardCase{u"concernir", 2, 0, true},
                       GuardCase{u"garantir", 3, 0, false}));
 
+INSTANTIATE_TEST_SUITE_P(
+    OtherTenses, DefectiveGuardTest,
+    ::testing::Values(GuardCase{u"aplacer", 2, 1, false}, GuardCase{u"aplacer", 2, 2, true},
+                      GuardCase{u"aplacer", 5, 5, true}, GuardCase{u"balbucir", 1, 8, false},
+                      GuardCase{u"balbucir", 4, 8, false}, GuardCase{u"balbucir", 3, 8, true},
+                      GuardCase{u"balbucir", 0, 5, true}, GuardCase{u"balbucir", 0, 2, false},
+                      GuardCase{u"adir", 2, 1, true}, GuardCase{u"despavorir", 2, 3, true},
+                      GuardCase{u"abolir", 0, 5, true}, GuardCase{u"abolir", 4, 8, false},
+                      GuardCase{u"abolir", 1, 8, true}, GuardCase{u"abolir", 0, 2, false},
+                      GuardCase{u"abolir", 0, 1, false}, GuardCase{u"acaecer", 5, 2, false},
+                      GuardCase{u"acaecer", 3, 3, true}));
+
 TEST(ConjugateCore, KeepsTheInfinitiveOfParticipleOnlyVerbs) {
   EXPECT_EQ(CoreConjugated(u"despavorir", 0, kInfinitive), u"despavorir");
 }
@@ -91,7 +103,9 @@ TEST(Conjugate, SurvivesOddInput) {
     for (int tense = -2; tense <= 25; ++tense) {
       for (int person = -1; person <= 7; ++person) {
         const std::u16string form = Conjugated(verb, person, tense);
-        for (char16_t c : form) ASSERT_EQ(LowerCase(c), c) << "tense " << tense << " person " << person;
+        for (char16_t c : form) {
+          ASSERT_EQ(LowerCase(c), c) << "tense " << tense << " person " << person;
+        }
         const bool outsideThePersons = person < 0 || person >= kPersonCount;
         if (outsideThePersons && tense >= 0 && tense < kInfinitive) EXPECT_EQ(form, u"");
       }

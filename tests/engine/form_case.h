@@ -33,3 +33,15 @@ inline std::u16string CoreConjugated(std::u16string_view verb, int person, int t
 }
 
 }  // namespace palomir::testing
+
+namespace palomir::testing {
+
+// A verb's six forms in one tense.
+struct ParadigmCase {
+  std::u16string_view verb;
+  std::u16string_view forms[6];
+};
+
+inline void PrintTo(const ParadigmCase& c, std::ostream* os) { *os << EncodeUtf8(c.verb); }
+
+}  // namespace palomir::testing

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "form_case.h"
+#include "palomir/vocabulary.h"
+
+namespace palomir {
+namespace {
+
+using testing::FormCase;
+
+class Imperative : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(Imperative, GivesTheForms) {
+  EXPECT_EQ(testing::Conjugated(GetParam().verb, GetParam().person, kImperative), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TuFromThePresent, Imperative,
+    ::testing::Values(FormCase{u"hablar", 0, u""}, FormCase{u"hablar", 1, u"habla"}, FormCase{u"comer", 1, u"come"},
+                      FormCase{u"pensar", 1, u"piensa"}, FormCase{u"dormir", 1, u"duerme"}, FormCase{u"oír", 1, u"oye"},
+                      FormCase{u"estar", 1, u"está"}, FormCase{u"colar", 1, u"cola/cuela"},
+                      FormCase{u"erguir", 1, u"irgue/yergue"}, FormCase{u"convenir", 1, u"conviene"},
+                      FormCase{u"bendecir", 1, u"bendice"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    FixedTu, Imperative,
+    ::testing::Values(FormCase{u"satisfacer", 1, u"satisfaz/satisface"}, FormCase{u"tener", 1, u"ten"},
+                      FormCase{u"mantener", 1, u"manten"}, FormCase{u"poner", 1, u"pon"},
+                      FormCase{u"componer", 1, u"compon"}, FormCase{u"saber", 1, u"sé"}, FormCase{u"ser", 1, u"sé"},
+                      FormCase{u"ver", 1, u"ve"}, FormCase{u"ir", 1, u"ve"}, FormCase{u"salir", 1, u"sal"},
+                      FormCase{u"venir", 1, u"ven"}, FormCase{u"hacer", 1, u"haz"}, FormCase{u"decir", 1, u"di"},
+                      FormCase{u"yacer", 1, u"yace/yaz"}));
+
+INSTANTIATE_TEST_SUITE_P(Vosotros, Imperative,
+                         ::testing::Values(FormCase{u"hablar", 4, u"hablad"}, FormCase{u"comer", 4, u"comed"},
+                                           FormCase{u"vivir", 4, u"vivid"}, FormCase{u"ir", 4, u"id"},
+                                           FormCase{u"oír", 4, u"oíd"}, FormCase{u"podrir", 4, u"pudrid"}));
+
+// Usted, nosotros and ustedes are the present subjunctive's.
+INSTANTIATE_TEST_SUITE_P(
+    BorrowedFromTheSubjunctive, Imperative,
+    ::testing::Values(FormCase{u"estar", 2, u"esté"}, FormCase{u"estar", 3, u"estemos"}, FormCase{u"estar", 5, u"estén"},
+                      FormCase{u"erguir", 2, u"irga/yerga"}, FormCase{u"tener", 3, u"tengamos"},
+                      FormCase{u"placer", 2, u"plazca"}, FormCase{u"placer", 5, u"plazcan"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, Imperative,
+    ::testing::Values(FormCase{u"llover", 2, u""}, FormCase{u"nevar", 1, u""}, FormCase{u"haber", 1, u""},
+                      FormCase{u"soler", 4, u""}, FormCase{u"abolir", 1, u""}, FormCase{u"abolir", 4, u"abolid"},
+                      FormCase{u"balbucir", 1, u"balbuce"}, FormCase{u"balbucir", 4, u"balbucid"},
+                      FormCase{u"balbucir", 2, u""}));
+
+}  // namespace
+}  // namespace palomir
