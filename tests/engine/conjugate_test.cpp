@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GuardCase{u"adir", 2, 1, true}, GuardCase{u"despavorir", 2, 3, true},
                       GuardCase{u"abolir", 0, 5, true}, GuardCase{u"abolir", 4, 8, false},
                       GuardCase{u"abolir", 1, 8, true}, GuardCase{u"abolir", 0, 2, false},
-                      GuardCase{u"abolir", 0, 1, false}, GuardCase{u"acaecer", 5, 2, false},
+                      GuardCase{u"abolir", 0, 1, false}, GuardCase{u"atañer", 5, 2, false},
                       GuardCase{u"acaecer", 3, 3, true}));
 
 TEST(ConjugateCore, KeepsTheInfinitiveOfParticipleOnlyVerbs) {
@@ -107,7 +107,9 @@ TEST(Conjugate, SurvivesOddInput) {
           ASSERT_EQ(LowerCase(c), c) << "tense " << tense << " person " << person;
         }
         const bool outsideThePersons = person < 0 || person >= kPersonCount;
-        if (outsideThePersons && tense >= 0 && tense < kInfinitive) EXPECT_EQ(form, u"");
+        if (outsideThePersons && tense >= 0 && tense < kInfinitive) {
+          EXPECT_EQ(form, u"");
+        }
       }
     }
   }
