@@ -10,16 +10,16 @@
 
 namespace palomir {
 namespace detail {
-namespace {
 
 bool IsPerson(int person) { return person >= 0 && person < kPersonCount; }
 
-// Verbs whose stem the rules reach only through another spelling.
 std::u16string_view RewrittenVerb(std::u16string_view verb) {
   if (verb == u"podrir") return u"pudrir";
   if (verb == u"repodrir") return u"repudrir";
   return verb;
 }
+
+namespace {
 
 // The forms that defective verbs lack, tried in this order.
 bool IsRefusedByGuards(std::u16string_view verb, int person, int tense, Refusals refusals) {
@@ -90,10 +90,19 @@ void ConjugateCore(std::u16string_view verb, int person, int tense, FormString& 
   detail::ConjugateNormalized(normalized, person, tense, out);
 }
 
+void ConjugateCompound(std::u16string_view verb, int person, int auxiliaryTense, FormString& out) {
+  std::u16string normalized;
+  NormalizeVerb(verb, normalized);
+  detail::ConjugateCompoundNormalized(detail::RewrittenVerb(normalized), person, auxiliaryTense, out);
+}
+
 void Conjugate(std::u16string_view verb, int person, int tense, FormString& out) {
   std::u16string normalized;
   NormalizeVerb(verb, normalized);
-  if (tense == kInfinitive) {
+  // The pseudo-tenses of the pronominal auxiliary are not for callers.
+  if (tense < 0 || tense > kInfinitive || (tense != kInfinitive && !detail::IsPerson(person))) {
+    out.clear();
+  } else if (tense == kInfinitive) {
     out = std::move(normalized);
   } else if (normalized.ends_with(u"se")) {
     detail::Pronominal(normalized, person, tense, out);

@@ -15,6 +15,11 @@ namespace palomir::detail {
 // the past subjunctives the ellos preterite of impersonal verbs.
 enum class Refusals { kAll, kLeaveOutImpersonal };
 
+bool IsPerson(int person);
+
+// "podrir" and "repodrir" are conjugated as "pudrir" and "repudrir".
+std::u16string_view RewrittenVerb(std::u16string_view verb);
+
 // ConjugateCore on a verb that is already lower-cased and trimmed.
 void ConjugateNormalized(std::u16string_view verb, int person, int tense, FormString& out,
                          Refusals refusals = Refusals::kAll);
@@ -30,6 +35,7 @@ void FutureOrConditional(const VerbPieces& v, int tense, FormString& out);
 void Gerund(const VerbPieces& v, FormString& out);
 void Participle(const VerbPieces& v, FormString& out);
 void CompoundTense(const VerbPieces& v, int auxiliaryTense, FormString& out);
+void ConjugateCompoundNormalized(std::u16string_view verb, int person, int auxiliaryTense, FormString& out);
 void Pronominal(std::u16string_view verb, int person, int tense, FormString& out);
 
 }  // namespace palomir::detail

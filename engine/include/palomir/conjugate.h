@@ -17,4 +17,11 @@ void Conjugate(std::u16string_view verb, int person, int tense, FormString& out)
 // the auxiliary pseudo-tenses 22 ("haberse") and 23 ("habiéndose").
 void ConjugateCore(std::u16string_view verb, int person, int tense, FormString& out);
 
+// A compound form: "haber" in the auxiliary tense (0..7, 9, 21, or the
+// pronominal 22 and 23), a blank and the participle of the verb.
+void ConjugateCompound(std::u16string_view verb, int person, int auxiliaryTense, FormString& out);
+
+// The verbs whose compound forms show both of their participles.
+bool HasTwoCompoundParticiples(std::u16string_view verb);
+
 }  // namespace palomir

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "form_case.h"
+#include "palomir/vocabulary.h"
+
+namespace palomir {
+namespace {
+
+struct NonFiniteCase {
+  std::u16string_view verb;
+  std::u16string_view gerund;
+  std::u16string_view participle;
+};
+
+void PrintTo(const NonFiniteCase& c, std::ostream* os) { *os << EncodeUtf8(c.verb); }
+
+class GerundAndParticiple : public ::testing::TestWithParam<NonFiniteCase> {};
+
+TEST_P(GerundAndParticiple, AreTheSameForEveryPerson) {
+  for (int person = 0; person < kPersonCount; ++person) {
+    EXPECT_EQ(testing::Conjugated(GetParam().verb, person, kGerund), GetParam().gerund) << "person " << person;
+    EXPECT_EQ(testing::Conjugated(GetParam().verb, person, kParticiple), GetParam().participle) << "person " << person;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verbs, GerundAndParticiple,
+    ::testing::Values(
+        NonFiniteCase{u"hablar", u"hablando", u"hablado"}, NonFiniteCase{u"comer", u"comiendo", u"comido"},
+        NonFiniteCase{u"vivir", u"viviendo", u"vivido"}, NonFiniteCase{u"ir", u"yendo", u"ido"},
+        NonFiniteCase{u"ser", u"siendo", u"sido"}, NonFiniteCase{u"ver", u"viendo", u"visto"},
+        NonFiniteCase{u"poder", u"pudiendo", u"podido"}, NonFiniteCase{u"decir", u"diciendo", u"dicho"},
+        NonFiniteCase{u"bendecir", u"bendiciendo", u"bendecido/bendito"},
+        NonFiniteCase{u"venir", u"viniendo", u"venido"}, NonFiniteCase{u"dormir", u"durmiendo", u"dormido"},
+        NonFiniteCase{u"morir", u"muriendo", u"muerto"}, NonFiniteCase{u"pedir", u"pidiendo", u"pedido"},
+        NonFiniteCase{u"sentir", u"sintiendo", u"sentido"}, NonFiniteCase{u"preferir", u"preferiendo", u"preferido"},
+        NonFiniteCase{u"erguir", u"irguiendo", u"erguido"}, NonFiniteCase{u"teñir", u"tiñendo", u"teñido/tinto"},
+        NonFiniteCase{u"tañer", u"tañendo", u"tañido"}, NonFiniteCase{u"empeller", u"empelliendo", u"empellido"},
+        NonFiniteCase{u"reír", u"riendo", u"reído"}, NonFiniteCase{u"freír", u"friendo", u"freído/frito"},
+        NonFiniteCase{u"oír", u"oyendo", u"oído"}, NonFiniteCase{u"huir", u"huyendo", u"huido"},
+        NonFiniteCase{u"argüir", u"argüiendo", u"argüido"}, NonFiniteCase{u"embaír", u"embayendo", u"embaído"},
+        NonFiniteCase{u"haber", u"habiendo", u"habido"}, NonFiniteCase{u"soler", u"", u""},
+        NonFiniteCase{u"acaecer", u"", u""}, NonFiniteCase{u"podrir", u"pudriendo", u"podrido"},
+        NonFiniteCase{u"abolir", u"aboliendo", u"abolido"}, NonFiniteCase{u"despavorir", u"", u"despavorido"},
+        NonFiniteCase{u"caer", u"cayendo", u"caído"}, NonFiniteCase{u"bullir", u"bullendo", u"bullido"}));
+
+class Participle : public ::testing::TestWithParam<testing::FormCase> {};
+
+TEST_P(Participle, IsBuiltOrListed) {
+  EXPECT_EQ(testing::Conjugated(GetParam().verb, GetParam().person, kParticiple), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Compounds, Participle,
+    ::testing::Values(testing::FormCase{u"contradecir", 0, u"contradecido"},
+                      testing::FormCase{u"predecir", 0, u"predicho"}, testing::FormCase{u"devolver", 0, u"devuelto"},
+                      testing::FormCase{u"mover", 0, u"movido"}, testing::FormCase{u"componer", 0, u"compuesto"},
+                      testing::FormCase{u"deshacer", 0, u"deshecho"}, testing::FormCase{u"prever", 0, u"previsto"},
+                      testing::FormCase{u"leer", 0, u"leído"}, testing::FormCase{u"construir", 0, u"construido"}));
+
+}  // namespace
+}  // namespace palomir
