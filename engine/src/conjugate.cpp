@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "palomir/stress.h"
 #include "palomir/text.h"
 #include "palomir/verb_lists.h"
 #include "palomir/vocabulary.h"
@@ -67,19 +68,21 @@ void ConjugateNormalized(std::u16string_view verb, int person, int tense, FormSt
 
   const VerbPieces v = CutVerb(verb, person);
   switch (tense) {
-    case kPresentIndicative: return PresentIndicative(v, out, refusals);
-    case kImperfectIndicative: return ImperfectIndicative(v, out);
-    case kPreterite: return Preterite(v, out, refusals);
+    case kPresentIndicative: PresentIndicative(v, out, refusals); break;
+    case kImperfectIndicative: ImperfectIndicative(v, out); break;
+    case kPreterite: Preterite(v, out, refusals); break;
     case kFuture:
-    case kConditional: return FutureOrConditional(v, tense, out);
-    case kPresentSubjunctive: return PresentSubjunctive(v, out);
-    case kImperfectSubjunctive: return ImperfectSubjunctive(v, out);
-    case kFutureSubjunctive: return FutureSubjunctive(v, out);
-    case kImperative: return Imperative(v, out);
-    case kGerund: return Gerund(v, out);
-    case kParticiple: return Participle(v, out);
-    default: return CompoundTense(v, kAuxiliaryTenses[tense - kPresentPerfect], out);
+    case kConditional: FutureOrConditional(v, tense, out); break;
+    case kPresentSubjunctive: PresentSubjunctive(v, out); break;
+    case kImperfectSubjunctive: ImperfectSubjunctive(v, out); break;
+    case kFutureSubjunctive: FutureSubjunctive(v, out); break;
+    case kImperative: Imperative(v, out); break;
+    case kGerund: Gerund(v, out); break;
+    case kParticiple: Participle(v, out); break;
+    default: CompoundTense(v, kAuxiliaryTenses[tense - kPresentPerfect], out); break;
   }
+  // Endings carry accents that a form of one syllable does not write.
+  DropMonosyllableAccents(out);
 }
 
 }  // namespace detail

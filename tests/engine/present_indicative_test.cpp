@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     ArVerbs, PresentIndicative,
     ::testing::Values(
-        FormCase{u"dar", 0, u"doy"}, FormCase{u"dar", 4, u"dáis"}, FormCase{u"pensar", 0, u"pienso"},
+        FormCase{u"dar", 0, u"doy"}, FormCase{u"dar", 4, u"dais"}, FormCase{u"guiar", 4, u"guiais"}, FormCase{u"huir", 4, u"huis"}, FormCase{u"pensar", 0, u"pienso"},
         FormCase{u"pensar", 3, u"pensamos"}, FormCase{u"jugar", 2, u"juega"}, FormCase{u"negar", 5, u"niegan"},
         FormCase{u"colgar", 0, u"cuelgo"}, FormCase{u"errar", 0, u"yerro"}, FormCase{u"errar", 4, u"erráis"},
         FormCase{u"aberrar", 1, u"abyerras"}, FormCase{u"agorar", 2, u"agüera"},

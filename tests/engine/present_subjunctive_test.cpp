@@ -25,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{u"conocer", 2, u"conozca"}, FormCase{u"pedir", 3, u"pidamos"},
                       FormCase{u"poner", 1, u"pongas"}, FormCase{u"valer", 0, u"valga"},
                       FormCase{u"perder", 0, u"pierda"}, FormCase{u"dar", 0, u"dé"}, FormCase{u"dar", 2, u"dé"},
-                      FormCase{u"dar", 1, u"des"}, FormCase{u"dar", 3, u"demos"}, FormCase{u"dar", 4, u"déis"},
+                      FormCase{u"dar", 1, u"des"}, FormCase{u"dar", 3, u"demos"}, FormCase{u"dar", 4, u"deis"}, FormCase{u"guiar", 4, u"guieis"},
                       FormCase{u"dar", 5, u"den"}, FormCase{u"comenzar", 3, u"comiencemos"}));
 
 INSTANTIATE_TEST_SUITE_P(
