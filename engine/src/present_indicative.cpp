@@ -94,7 +94,7 @@ void ArVerb(const VerbPieces& v, FormString& out) {
     if (verb == u"desosar") Stem = u"deshues";
     if (v.Tail3 == u"uar" && v.Tail4 != u"guar") Stem = Concat(v.Head3, u"ú");
     if (verb == u"ahincar") Stem = u"ahínc";
-    if (v.Tail3 == u"iar") Stem = Concat(v.Head3, u"í");
+    if (StressedIarVerbs.Contains(verb)) Stem = Concat(v.Head3, u"í");
     if (IsOneOf(verb, {u"enraizar", u"arcaizar", u"desraizar", u"europaizar", u"judaizar"}))
       Stem = Concat(v.Head4, u"íz");
     if (HiatusVerbs.Contains(verb)) Stem = AccentLastVowel(Stem);

@@ -157,9 +157,27 @@ constexpr auto kParticipleForms = std::to_array<std::u16string_view>({
     u"tumefacto", u"visto", u"vuelto"
 });
 
+// -iar verbs whose i is stressed where the stem is: "envío", but "cambio".
+constexpr auto kStressedIarListed = std::to_array<std::u16string_view>({
+    u"acuantiar", u"adiar", u"aliar", u"almadiar", u"amelarchiar", u"amnistiar", u"ampliar",
+    u"ansiar", u"arriar", u"ataviar", u"autografiar", u"averiar", u"aviar", u"biografiar",
+    u"cablegrafiar", u"calcografiar", u"caligrafiar", u"calofriar", u"calosfriar", u"cartografiar",
+    u"chiar", u"chirriar", u"ciar", u"cinematografiar", u"confiar", u"contrariar", u"coreografiar",
+    u"correntiar", u"criar", u"cromolitografiar", u"cuantiar", u"cuchichiar", u"dactilografiar",
+    u"demasiar", u"desafiar", u"desataviar", u"desaviar", u"descarriar", u"desconfiar", u"descriar",
+    u"desliar", u"desvariar", u"desviar", u"enfriar", u"engaliar", u"enhastiar", u"enlejiar",
+    u"enriar", u"entrecriar", u"enviar", u"escalofriar", u"esgrafiar", u"esperriar", u"espiar",
+    u"esquiar", u"estenografiar", u"estriar", u"expiar", u"extasiar", u"extraviar", u"fiar",
+    u"fotografiar", u"fotolitografiar", u"gloriar", u"guiar", u"hastiar", u"inventariar", u"jipiar",
+    u"liar", u"litofotografiar", u"litografiar", u"malcriar", u"mecanografiar", u"miar",
+    u"mimeografiar", u"piar", u"pipiar", u"porfiar", u"radiografiar", u"radiotelegrafiar",
+    u"recriar", u"reenviar", u"refriar", u"resfriar", u"rociar", u"serigrafiar", u"taquigrafiar",
+    u"telegrafiar", u"triar", u"vaciar", u"variar", u"vigiar", u"xerografiar", u"zurriar"
+});
+
 static_assert(kHiatusListed.size() == 26 && kEgarListed.size() == 17 && kSentirListed.size() == 29 &&
               kPedirListed.size() == 32 && kDiphthongListed.size() == 310 && kImpersonalListed.size() == 49 &&
-              kDefectiveListed.size() == 13 && kParticipleListed.size() == 113 && kParticipleForms.size() == 113);
+              kDefectiveListed.size() == 13 && kStressedIarListed.size() == 94 && kParticipleListed.size() == 113 && kParticipleForms.size() == 113);
 
 constexpr auto kHiatusIndex = SortedIndex(kHiatusListed);
 constexpr auto kEgarIndex = SortedIndex(kEgarListed);
@@ -169,6 +187,7 @@ constexpr auto kDiphthongIndex = SortedIndex(kDiphthongListed);
 constexpr auto kImpersonalIndex = SortedIndex(kImpersonalListed);
 constexpr auto kDefectiveIndex = SortedIndex(kDefectiveListed);
 constexpr auto kParticipleIndex = SortedIndex(kParticipleListed);
+constexpr auto kStressedIarIndex = SortedIndex(kStressedIarListed);
 
 constexpr bool VerbLess(const VerbList::IndexEntry& entry, std::u16string_view verb) { return entry.verb < verb; }
 
@@ -190,6 +209,7 @@ constinit const VerbList PedirVerbs{kPedirListed, kPedirIndex};
 constinit const VerbList ImpersonalVerbs{kImpersonalListed, kImpersonalIndex};
 constinit const VerbList DefectiveVerbs{kDefectiveListed, kDefectiveIndex};
 constinit const VerbList ParticipleVerbs{kParticipleListed, kParticipleIndex};
+constinit const VerbList StressedIarVerbs{kStressedIarListed, kStressedIarIndex};
 constinit const std::span<const std::u16string_view> ParticipleForms{kParticipleForms};
 
 std::optional<std::u16string_view> ListedParticiple(std::u16string_view verb) {

@@ -20,7 +20,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{u"pensar", 1, u"piensa"}, FormCase{u"dormir", 1, u"duerme"}, FormCase{u"oír", 1, u"oye"},
                       FormCase{u"estar", 1, u"está"}, FormCase{u"colar", 1, u"cola/cuela"},
                       FormCase{u"erguir", 1, u"irgue/yergue"}, FormCase{u"convenir", 1, u"conviene"},
-                      FormCase{u"bendecir", 1, u"bendice"}));
+                      FormCase{u"bendecir", 1, u"bendice"}, FormCase{u"cambiar", 1, u"cambia"},
+                      FormCase{u"enviar", 1, u"envía"}));
 
 INSTANTIATE_TEST_SUITE_P(
     FixedTu, Imperative,

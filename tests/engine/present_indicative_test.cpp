@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{u"aberrar", 1, u"abyerras"}, FormCase{u"agorar", 2, u"agüera"},
         FormCase{u"avergonzar", 0, u"avergüenzo"}, FormCase{u"desosar", 5, u"deshuesan"},
         FormCase{u"actuar", 0, u"actúo"}, FormCase{u"adecuar", 1, u"adecúas"}, FormCase{u"averiguar", 0, u"averiguo"},
-        FormCase{u"enviar", 1, u"envías"}, FormCase{u"cambiar", 0, u"cambío"}, FormCase{u"aislar", 2, u"aísla"},
+        FormCase{u"enviar", 1, u"envías"}, FormCase{u"cambiar", 0, u"cambio"}, FormCase{u"estudiar", 5, u"estudian"},
+        FormCase{u"ensuciar", 2, u"ensucia"}, FormCase{u"guiar", 0, u"guío"}, FormCase{u"vaciar", 1, u"vacías"}, FormCase{u"aislar", 2, u"aísla"},
         FormCase{u"ahumar", 0, u"ahúmo"}, FormCase{u"enraizar", 0, u"enraízo"}, FormCase{u"ahincar", 5, u"ahíncan"},
         FormCase{u"cabrahigar", 0, u"cabrahígo"}));
 

@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     ArAccents, PresentSubjunctive,
     ::testing::Values(FormCase{u"actuar", 0, u"actúe"}, FormCase{u"actuar", 3, u"actuemos"},
-                      FormCase{u"esquiar", 0, u"esquíe"}, FormCase{u"esquiar", 3, u"esquiemos"},
+                      FormCase{u"esquiar", 0, u"esquíe"}, FormCase{u"esquiar", 3, u"esquiemos"}, FormCase{u"cambiar", 0, u"cambie"},
+                      FormCase{u"estudiar", 5, u"estudien"}, FormCase{u"rociar", 2, u"rocíe"},
                       FormCase{u"aislar", 0, u"aísle"}, FormCase{u"aislar", 3, u"aislemos"},
                       FormCase{u"ahincar", 0, u"ahínque"}, FormCase{u"ahincar", 3, u"ahínquemos"},
                       FormCase{u"cabrahigar", 0, u"cabrahigue"}));

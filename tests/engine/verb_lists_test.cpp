@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{"PedirVerbs", &PedirVerbs, 32, u"acomedir", u"vestir"},
                       ListCase{"ImpersonalVerbs", &ImpersonalVerbs, 49, u"acaecer", u"zaracear"},
                       ListCase{"DefectiveVerbs", &DefectiveVerbs, 13, u"abolir", u"trasgredir"},
-                      ListCase{"ParticipleVerbs", &ParticipleVerbs, 113, u"abrir", u"volver"}),
+                      ListCase{"ParticipleVerbs", &ParticipleVerbs, 113, u"abrir", u"volver"},
+                      ListCase{"StressedIarVerbs", &StressedIarVerbs, 94, u"acuantiar", u"zurriar"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VerbLists, AnswerMembershipExactly) {

@@ -42,6 +42,7 @@ extern const VerbList PedirVerbs;       // -ir verbs of the pedir type
 extern const VerbList ImpersonalVerbs;  // third person singular only
 extern const VerbList DefectiveVerbs;   // abolir type
 extern const VerbList ParticipleVerbs;  // participle read from ParticipleForms
+extern const VerbList StressedIarVerbs; // -iar verbs stressed on the i of the stem ("envío")
 
 // Entry i is the participle FormString of entry i of ParticipleVerbs.
 extern const std::span<const std::u16string_view> ParticipleForms;
