@@ -8,8 +8,8 @@ namespace palomir::detail {
 namespace {
 
 bool RaisesGerundStem(const VerbPieces& v) {
-  return v.Tail5 == u"decir" || v.Tail5 == u"venir" ||
-         IsOneOf(v.verb, {u"dormir", u"elegir", u"erguir", u"poder", u"seguir", u"sentir", u"morir", u"premorir"}) ||
+  return v.Tail5 == u"decir" || v.Tail5 == u"venir" || v.Tail4 == u"egir" || v.Tail6 == u"seguir" ||
+         IsOneOf(v.verb, {u"dormir", u"erguir", u"poder", u"sentir", u"morir", u"premorir"}) ||
          PedirVerbs.Contains(v.verb);
 }
 

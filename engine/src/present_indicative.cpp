@@ -55,8 +55,8 @@ constexpr FormRule kErYoForms[] = {
 };
 
 constexpr FormRule kIrYoForms[] = {
-    {Verb(u"seguir"), Literal(u"sigo")},
-    {Verb(u"elegir"), Literal(u"elijo")},
+    {Ending(u"seguir"), Head(6, u"sigo")},
+    {Ending(u"egir"), Head(4, u"ijo")},
     {Verb(u"delinquir"), Head(4, u"co")},
     {Verb(u"derrelinquir"), Head(4, u"co")},
     {Ending(u"gir"), Head(3, u"jo")},
@@ -114,7 +114,7 @@ void ErVerb(const VerbPieces& v, FormString& out) {
   std::u16string Stem(v.Stem);
   if (!v.IsNosVos) {
     if (DiphthongVerbs.Contains(verb) || IsOneOf(verb, {u"mover", u"poder"}) || v.Tail6 == u"querer" ||
-        verb == u"soler" || v.Tail6 == u"volver" || v.Tail5 == u"cocer")
+        verb == u"soler" || v.Tail5 == u"olver" || v.Tail5 == u"cocer")
       Stem = DiphthongizeStem(Stem);
     if (verb == u"oler") Stem = u"huel";
   }
@@ -133,7 +133,7 @@ void IrVerb(const VerbPieces& v, FormString& out) {
     if (verb == u"adquirir" || SentirVerbs.Contains(verb) || verb == u"dormir" || v.Tail5 == u"venir" ||
         verb == u"inquirir" || DiphthongVerbs.Contains(verb))
       Stem = DiphthongizeStem(Stem);
-    if (IsOneOf(verb, {u"elegir", u"pedir"}) || v.Tail5 == u"decir" || IsOneOf(verb, {u"reñir", u"seguir"}) ||
+    if (v.Tail4 == u"egir" || verb == u"pedir" || v.Tail5 == u"decir" || verb == u"reñir" || v.Tail6 == u"seguir" ||
         PedirVerbs.Contains(verb))
       Stem = RaiseStemVowel(Stem);
     if (IsUirVerb(v.Tail3, v.Tail4) || verb == u"oír") Stem += u'y';

@@ -49,7 +49,7 @@ bool KeepsPlainArStem(const VerbPieces& v) {
 // Nosotros and vosotros of these -er and -ir verbs keep the infinitive's stem.
 bool KeepsPlainOtherStem(const VerbPieces& v) {
   return IsOneOf(v.verb, {u"adquirir", u"inquirir", u"discernir", u"mover", u"oler", u"poder", u"soler"}) ||
-         v.Tail6 == u"querer" || v.Tail6 == u"volver" || DiphthongVerbs.Contains(v.verb);
+         v.Tail6 == u"querer" || v.Tail5 == u"olver" || DiphthongVerbs.Contains(v.verb);
 }
 
 void ArVerb(const VerbPieces& v, std::u16string Stem, FormString& out) {
@@ -139,7 +139,7 @@ void PresentSubjunctive(const VerbPieces& v, FormString& out) {
   if (verb == u"embaír") return;
 
   std::u16string Stem(v.Stem);
-  if (!v.IsNosVos && DiphthongVerbs.Contains(verb)) Stem = DiphthongizeStem(Stem);
+  if (!v.IsNosVos && (DiphthongVerbs.Contains(verb) || EgarVerbs.Contains(verb))) Stem = DiphthongizeStem(Stem);
 
   if ((v.person == 0 || v.person == 2) && verb == u"dar") {
     out = u"dé";

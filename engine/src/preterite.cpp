@@ -54,8 +54,8 @@ void ErIrVerb(const VerbPieces& v, FormString& out) {
   const int person = v.person;
   std::u16string Stem(v.Stem);
   if (IsThirdPerson(person) &&
-      (IsOneOf(verb, {u"dormir", u"morir", u"premorir", u"elegir", u"erguir", u"pedir", u"seguir"}) ||
-       SentirVerbs.Contains(verb) || PedirVerbs.Contains(verb)))
+      (IsOneOf(verb, {u"dormir", u"morir", u"premorir", u"erguir", u"pedir"}) || v.Tail4 == u"egir" ||
+       v.Tail6 == u"seguir" || SentirVerbs.Contains(verb) || PedirVerbs.Contains(verb)))
     Stem = RaiseStemVowel(Stem);
   const bool uirVerb = IsUirVerb(v.Tail3, v.Tail4);
   if (v.Tail3 == u"ñir" || v.Tail5 == u"ullir" || uirVerb || IsOneOf(verb, {u"tañer", u"atañer", u"empeller"})) {

@@ -27,20 +27,20 @@ constexpr auto kHiatusListed = std::to_array<std::u16string_view>({
 
 constexpr auto kEgarListed = std::to_array<std::u16string_view>({
     u"abnegar", u"cegar", u"denegar", u"derrengar", u"desasosegar", u"desplegar", u"estregar",
-    u"fregar", u"negar", u"plegar", u"refregar", u"renegar", u"replegar", u"restregar", u"segar",
+    u"fregar", u"negar", u"plegar", u"refregar", u"regar", u"renegar", u"replegar", u"restregar", u"segar",
     u"sosegar", u"trasegar"
 });
 
 constexpr auto kSentirListed = std::to_array<std::u16string_view>({
     u"adherir", u"advertir", u"arrepentir", u"conferir", u"consentir", u"controvertir",
     u"convertir", u"diferir", u"digerir", u"divertir", u"herir", u"hervir", u"inferir", u"ingerir",
-    u"interferir", u"invertir", u"mentir", u"pervertir", u"preferir", u"proferir", u"referir",
+    u"interferir", u"invertir", u"mentir", u"pervertir", u"preferir", u"presentir", u"proferir", u"referir",
     u"requerir", u"resentir", u"revertir", u"sentir", u"subvertir", u"sugerir", u"transferir",
     u"zaherir"
 });
 
 constexpr auto kPedirListed = std::to_array<std::u16string_view>({
-    u"acomedir", u"astreñir", u"ceñir", u"concebir", u"constreñir", u"derretir", u"desceñir",
+    u"acomedir", u"astreñir", u"ceñir", u"competir", u"concebir", u"constreñir", u"derretir", u"desceñir",
     u"descomedir", u"deservir", u"desmedir", u"despedir", u"desteñir", u"desvestir", u"embestir",
     u"estreñir", u"expedir", u"gemir", u"henchir", u"heñir", u"impedir", u"investir", u"medir",
     u"pedir", u"preconcebir", u"reexpedir", u"rendir", u"reñir", u"repetir", u"revestir", u"servir",
@@ -55,7 +55,7 @@ constexpr auto kDiphthongListed = std::to_array<std::u16string_view>({
     u"apretar", u"aprobar", u"arrendar", u"ascender", u"asentar", u"aserrar", u"asestar", u"asolar",
     u"asoldar", u"asonar", u"aspaventar", u"atender", u"aterrar", u"atestar", u"atorar",
     u"atravesar", u"atronar", u"aventar", u"azolar", u"beldar", u"calentar", u"cerner", u"cernir",
-    u"cerrar", u"cimentar", u"circunvolar", u"clocar", u"coextender", u"colar", u"colgar",
+    u"cerrar", u"cimentar", u"circunvolar", u"clocar", u"coextender", u"colar", u"colgar", u"comenzar",
     u"comprobar", u"concernir", u"concertar", u"concordar", u"condescender", u"condoler",
     u"confesar", u"conmover", u"consolar", u"consonar", u"contar", u"contender", u"contorcerse",
     u"contramanifestar", u"costar", u"decentar", u"defender", u"degollar", u"demoler", u"demostrar",
@@ -175,8 +175,8 @@ constexpr auto kStressedIarListed = std::to_array<std::u16string_view>({
     u"telegrafiar", u"triar", u"vaciar", u"variar", u"vigiar", u"xerografiar", u"zurriar"
 });
 
-static_assert(kHiatusListed.size() == 26 && kEgarListed.size() == 17 && kSentirListed.size() == 29 &&
-              kPedirListed.size() == 32 && kDiphthongListed.size() == 310 && kImpersonalListed.size() == 49 &&
+static_assert(kHiatusListed.size() == 26 && kEgarListed.size() == 18 && kSentirListed.size() == 30 &&
+              kPedirListed.size() == 33 && kDiphthongListed.size() == 311 && kImpersonalListed.size() == 49 &&
               kDefectiveListed.size() == 13 && kStressedIarListed.size() == 94 && kParticipleListed.size() == 113 && kParticipleForms.size() == 113);
 
 constexpr auto kHiatusIndex = SortedIndex(kHiatusListed);

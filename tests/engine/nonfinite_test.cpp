@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         NonFiniteCase{u"haber", u"habiendo", u"habido"}, NonFiniteCase{u"soler", u"", u""},
         NonFiniteCase{u"acaecer", u"", u""}, NonFiniteCase{u"podrir", u"pudriendo", u"podrido"},
         NonFiniteCase{u"abolir", u"aboliendo", u"abolido"}, NonFiniteCase{u"despavorir", u"", u"despavorido"},
-        NonFiniteCase{u"caer", u"cayendo", u"caído"}, NonFiniteCase{u"bullir", u"bullendo", u"bullido"}));
+        NonFiniteCase{u"caer", u"cayendo", u"caído"},
+        NonFiniteCase{u"conseguir", u"consiguiendo", u"conseguido"},
+        NonFiniteCase{u"corregir", u"corrigiendo", u"corregido/correcto"}, NonFiniteCase{u"bullir", u"bullendo", u"bullido"}));
 
 class Participle : public ::testing::TestWithParam<testing::FormCase> {};
 

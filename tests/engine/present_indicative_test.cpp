@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
     ArVerbs, PresentIndicative,
     ::testing::Values(
         FormCase{u"dar", 0, u"doy"}, FormCase{u"dar", 4, u"dais"}, FormCase{u"guiar", 4, u"guiais"}, FormCase{u"huir", 4, u"huis"}, FormCase{u"pensar", 0, u"pienso"},
-        FormCase{u"pensar", 3, u"pensamos"}, FormCase{u"jugar", 2, u"juega"}, FormCase{u"negar", 5, u"niegan"},
+        FormCase{u"pensar", 3, u"pensamos"}, FormCase{u"jugar", 2, u"juega"}, FormCase{u"negar", 5, u"niegan"}, FormCase{u"regar", 0, u"riego"},
         FormCase{u"colgar", 0, u"cuelgo"}, FormCase{u"errar", 0, u"yerro"}, FormCase{u"errar", 4, u"erráis"},
         FormCase{u"aberrar", 1, u"abyerras"}, FormCase{u"agorar", 2, u"agüera"},
         FormCase{u"avergonzar", 0, u"avergüenzo"}, FormCase{u"desosar", 5, u"deshuesan"},
@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     ErStems, PresentIndicative,
     ::testing::Values(FormCase{u"cocer", 1, u"cueces"}, FormCase{u"torcer", 2, u"tuerce"},
                       FormCase{u"poder", 0, u"puedo"}, FormCase{u"mover", 5, u"mueven"},
-                      FormCase{u"querer", 1, u"quieres"}, FormCase{u"devolver", 0, u"devuelvo"},
+                      FormCase{u"querer", 1, u"quieres"}, FormCase{u"devolver", 0, u"devuelvo"}, FormCase{u"resolver", 0, u"resuelvo"},
+                      FormCase{u"absolver", 2, u"absuelve"}, FormCase{u"disolver", 5, u"disuelven"},
                       FormCase{u"soler", 2, u"suele"}, FormCase{u"oler", 0, u"huelo"}, FormCase{u"oler", 3, u"olemos"},
                       FormCase{u"ver", 1, u"ves"}, FormCase{u"ver", 4, u"veis"}, FormCase{u"perder", 2, u"pierde"}));
 
@@ -82,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     IrStems, PresentIndicative,
     ::testing::Values(
-        FormCase{u"seguir", 1, u"sigues"}, FormCase{u"conseguir", 0, u"conseguo"}, FormCase{u"elegir", 2, u"elige"},
+        FormCase{u"seguir", 1, u"sigues"}, FormCase{u"conseguir", 0, u"consigo"}, FormCase{u"conseguir", 2, u"consigue"},
+        FormCase{u"proseguir", 5, u"prosiguen"}, FormCase{u"regir", 0, u"rijo"}, FormCase{u"corregir", 0, u"corrijo"},
+        FormCase{u"corregir", 1, u"corriges"}, FormCase{u"competir", 0, u"compito"}, FormCase{u"presentir", 0, u"presiento"}, FormCase{u"elegir", 2, u"elige"},
         FormCase{u"decir", 1, u"dices"}, FormCase{u"decir", 3, u"decimos"}, FormCase{u"venir", 1, u"vienes"},
         FormCase{u"convenir", 2, u"conviene"}, FormCase{u"sentir", 0, u"siento"}, FormCase{u"dormir", 2, u"duerme"},
         FormCase{u"adquirir", 5, u"adquieren"}, FormCase{u"pedir", 0, u"pido"}, FormCase{u"servir", 1, u"sirves"},

@@ -26,7 +26,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{u"poner", 1, u"pongas"}, FormCase{u"valer", 0, u"valga"},
                       FormCase{u"perder", 0, u"pierda"}, FormCase{u"dar", 0, u"dé"}, FormCase{u"dar", 2, u"dé"},
                       FormCase{u"dar", 1, u"des"}, FormCase{u"dar", 3, u"demos"}, FormCase{u"dar", 4, u"deis"}, FormCase{u"guiar", 4, u"guieis"},
-                      FormCase{u"dar", 5, u"den"}, FormCase{u"comenzar", 3, u"comiencemos"}));
+                      FormCase{u"dar", 5, u"den"}, FormCase{u"comenzar", 3, u"comencemos"}, FormCase{u"comenzar", 4, u"comencéis"},
+                      FormCase{u"comenzar", 0, u"comience"}, FormCase{u"conseguir", 2, u"consiga"},
+                      FormCase{u"corregir", 5, u"corrijan"}, FormCase{u"resolver", 0, u"resuelva"},
+                      FormCase{u"resolver", 3, u"resolvamos"}));
 
 INSTANTIATE_TEST_SUITE_P(
     WholeVerbs, PresentSubjunctive,
@@ -54,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{u"jugar", 3, u"juguemos"}, FormCase{u"forzar", 0, u"fuerce"}, FormCase{u"esforzar", 3, u"esforcemos"},
         FormCase{u"avergonzar", 0, u"avergüence"}, FormCase{u"avergonzar", 4, u"avergoncéis"},
         FormCase{u"empezar", 0, u"empiece"}, FormCase{u"empezar", 3, u"empecemos"},
-        FormCase{u"pensar", 3, u"pensemos"}, FormCase{u"negar", 0, u"negue"}, FormCase{u"negar", 3, u"neguemos"}));
+        FormCase{u"pensar", 3, u"pensemos"}, FormCase{u"negar", 0, u"niegue"}, FormCase{u"regar", 2, u"riegue"}, FormCase{u"negar", 3, u"neguemos"}));
 
 INSTANTIATE_TEST_SUITE_P(
     ArAccents, PresentSubjunctive,

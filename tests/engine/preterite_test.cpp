@@ -64,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(More, Preterite,
                                            FormCase{u"argüir", 2, u"argüió"}, FormCase{u"prever", 0, u"preví"},
                                            FormCase{u"prever", 2, u"previó"}, FormCase{u"dar", 2, u"dio"},
                                            FormCase{u"ver", 5, u"vieron"}, FormCase{u"haber", 2, u"hubo"},
-                                           FormCase{u"huir", 5, u"huyeron"}, FormCase{u"huir", 0, u"hui"}, FormCase{u"guiar", 0, u"guie"}, FormCase{u"guiar", 2, u"guio"}, FormCase{u"criar", 2, u"crio"}, FormCase{u"bullir", 2, u"bulló"},
+                                           FormCase{u"huir", 5, u"huyeron"}, FormCase{u"huir", 0, u"hui"}, FormCase{u"guiar", 0, u"guie"}, FormCase{u"guiar", 2, u"guio"}, FormCase{u"criar", 2, u"crio"}, FormCase{u"conseguir", 2, u"consiguió"},
+                                           FormCase{u"regir", 2, u"rigió"}, FormCase{u"presentir", 5, u"presintieron"},
+                                           FormCase{u"competir", 2, u"compitió"}, FormCase{u"bullir", 2, u"bulló"},
                                            FormCase{u"llegar", 0, u"llegué"}, FormCase{u"empezar", 0, u"empecé"},
                                            FormCase{u"aplacer", 2, u""}));
 
