@@ -9,7 +9,7 @@ namespace {
 
 bool RaisesGerundStem(const VerbPieces& v) {
   return v.Tail5 == u"decir" || v.Tail5 == u"venir" || v.Tail4 == u"egir" || v.Tail6 == u"seguir" ||
-         IsOneOf(v.verb, {u"dormir", u"erguir", u"poder", u"sentir", u"morir", u"premorir"}) ||
+         IsOneOf(v.verb, {u"dormir", u"erguir", u"poder", u"morir", u"premorir"}) || SentirVerbs.Contains(v.verb) ||
          PedirVerbs.Contains(v.verb);
 }
 
@@ -21,7 +21,7 @@ void Gerund(const VerbPieces& v, FormString& out) {
   if (verb == u"soler") return;
   if (verb == u"ser") {
     out = u"siendo";
-  } else if (v.Tail3 == u"ñir" || v.Tail3 == u"ñer" || v.Tail4 == u"llir") {
+  } else if (v.Tail3 == u"ñir" || v.Tail3 == u"ñer" || v.Tail4 == u"llir" || v.Tail4 == u"ller") {
     out = Concat(Stem, u"endo");
   } else if (verb == u"ir") {
     out = u"yendo";
