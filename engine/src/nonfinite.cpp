@@ -31,7 +31,7 @@ void Gerund(const VerbPieces& v, FormString& out) {
     out = u"viendo";
   } else if (v.Tail3 == u"aer" || v.Tail3 == u"eer" || v.Tail3 == u"oer" || IsOneOf(verb, {u"embaír", u"oír"}) ||
              IsUirVerb(v.Tail3, v.Tail4)) {
-    out = Concat(Stem, u"yendo");
+    out = AddY(Stem) + u"endo";
   } else if (v.Tail2 == u"ar") {
     out = Concat(Stem, u"ando");
   } else {

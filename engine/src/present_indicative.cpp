@@ -28,7 +28,7 @@ constexpr PersonForms kIrEndings = {u"o", u"es", u"e", u"mos", u"ís", u"en"};  
 
 constexpr FormRule kErYoForms[] = {
     {Verb(u"caber"), Literal(u"quepo")},
-    {Ending(u"coger"), Head(5, u"cojo")},
+    {Ending(u"ger"), Head(3, u"jo")},
     {Verb(u"ver"), Literal(u"veo")},
     {Verb(u"raer"), Literal(u"rao/raigo/rayo")},
     {Verb(u"traer"), Literal(u"traigo")},
@@ -136,7 +136,7 @@ void IrVerb(const VerbPieces& v, FormString& out) {
     if (v.Tail4 == u"egir" || verb == u"pedir" || v.Tail5 == u"decir" || verb == u"reñir" || v.Tail6 == u"seguir" ||
         PedirVerbs.Contains(verb))
       Stem = RaiseStemVowel(Stem);
-    if (IsUirVerb(v.Tail3, v.Tail4) || verb == u"oír") Stem += u'y';
+    if (IsUirVerb(v.Tail3, v.Tail4) || verb == u"oír") Stem = AddY(Stem);
     if (v.Tail3 == u"eír") Stem = Concat(v.Head3, u"í");
     if (IsOneOf(verb, {u"prohibir", u"cohibir"})) Stem = Concat(v.Head4, u"íb");
     if (verb == u"reunir") Stem = u"reún";

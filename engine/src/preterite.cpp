@@ -59,7 +59,7 @@ void ErIrVerb(const VerbPieces& v, FormString& out) {
     Stem = RaiseStemVowel(Stem);
   const bool uirVerb = IsUirVerb(v.Tail3, v.Tail4);
   if (v.Tail3 == u"ñir" || v.Tail5 == u"ullir" || uirVerb || IsOneOf(verb, {u"tañer", u"atañer", u"empeller"})) {
-    if (uirVerb && IsThirdPerson(person)) Stem += u'y';
+    if (uirVerb && IsThirdPerson(person)) Stem = AddY(Stem);
     if (person == 2) {
       out = Concat(Stem, u"ó");
       return;

@@ -118,7 +118,14 @@ std::u16string RaiseStemVowel(std::u16string_view stem) {
 }
 
 bool IsUirVerb(std::u16string_view tail3, std::u16string_view tail4) {
-  return tail3 == u"uir" && tail4 != u"quir" && tail4 != u"guir";
+  return (tail3 == u"uir" && tail4 != u"quir" && tail4 != u"guir") || tail3 == u"üir";
+}
+
+std::u16string AddY(std::u16string_view stem) {
+  std::u16string result(stem);
+  if (!result.empty() && result.back() == u'ü') result.back() = u'u';
+  result += u'y';
+  return result;
 }
 
 bool IsUarVerb(std::u16string_view tail3, std::u16string_view tail4) {

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         NonFiniteCase{u"tañer", u"tañendo", u"tañido"}, NonFiniteCase{u"empeller", u"empellendo", u"empellido"},
         NonFiniteCase{u"reír", u"riendo", u"reído"}, NonFiniteCase{u"freír", u"friendo", u"freído/frito"},
         NonFiniteCase{u"oír", u"oyendo", u"oído"}, NonFiniteCase{u"huir", u"huyendo", u"huido"},
-        NonFiniteCase{u"argüir", u"argüiendo", u"argüido"}, NonFiniteCase{u"embaír", u"embayendo", u"embaído"},
+        NonFiniteCase{u"argüir", u"arguyendo", u"argüido"}, NonFiniteCase{u"embaír", u"embayendo", u"embaído"},
         NonFiniteCase{u"haber", u"habiendo", u"habido"}, NonFiniteCase{u"soler", u"", u""},
         NonFiniteCase{u"acaecer", u"", u""}, NonFiniteCase{u"podrir", u"pudriendo", u"podrido"},
         NonFiniteCase{u"abolir", u"aboliendo", u"abolido"}, NonFiniteCase{u"despavorir", u"", u"despavorido"},

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     ErYoForms, PresentIndicative,
     ::testing::Values(
-        FormCase{u"caber", 0, u"quepo"}, FormCase{u"caber", 1, u"cabes"}, FormCase{u"recoger", 0, u"recojo"},
+        FormCase{u"caber", 0, u"quepo"}, FormCase{u"caber", 1, u"cabes"}, FormCase{u"recoger", 0, u"recojo"}, FormCase{u"proteger", 0, u"protejo"},
         FormCase{u"ver", 0, u"veo"}, FormCase{u"raer", 0, u"rao/raigo/rayo"}, FormCase{u"traer", 0, u"traigo"},
         FormCase{u"equivaler", 0, u"equivalgo"}, FormCase{u"vencer", 0, u"venzo"},
         FormCase{u"ejercer", 0, u"ejerzo"}, FormCase{u"caer", 0, u"caigo"}, FormCase{u"hacer", 0, u"hago"},
@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{u"decir", 1, u"dices"}, FormCase{u"decir", 3, u"decimos"}, FormCase{u"venir", 1, u"vienes"},
         FormCase{u"convenir", 2, u"conviene"}, FormCase{u"sentir", 0, u"siento"}, FormCase{u"dormir", 2, u"duerme"},
         FormCase{u"adquirir", 5, u"adquieren"}, FormCase{u"pedir", 0, u"pido"}, FormCase{u"servir", 1, u"sirves"},
-        FormCase{u"destruir", 0, u"destruyo"}, FormCase{u"destruir", 3, u"destruimos"},
+        FormCase{u"destruir", 0, u"destruyo"}, FormCase{u"destruir", 3, u"destruimos"}, FormCase{u"argüir", 0, u"arguyo"},
+        FormCase{u"argüir", 3, u"argüimos"},
         FormCase{u"distinguir", 1, u"distingues"}, FormCase{u"oír", 1, u"oyes"}, FormCase{u"oír", 3, u"oímos"},
         FormCase{u"oír", 4, u"oís"}, FormCase{u"reír", 0, u"río"}, FormCase{u"reír", 3, u"reímos"},
         FormCase{u"reír", 4, u"reís"}, FormCase{u"sonreír", 1, u"sonríes"}, FormCase{u"prohibir", 0, u"prohíbo"},

@@ -29,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{u"dar", 5, u"den"}, FormCase{u"comenzar", 3, u"comencemos"}, FormCase{u"comenzar", 4, u"comencéis"},
                       FormCase{u"comenzar", 0, u"comience"}, FormCase{u"conseguir", 2, u"consiga"},
                       FormCase{u"corregir", 5, u"corrijan"}, FormCase{u"resolver", 0, u"resuelva"},
-                      FormCase{u"resolver", 3, u"resolvamos"}));
+                      FormCase{u"resolver", 3, u"resolvamos"},
+                      FormCase{u"proteger", 0, u"proteja"}, FormCase{u"argüir", 5, u"arguyan"}));
 
 INSTANTIATE_TEST_SUITE_P(
     WholeVerbs, PresentSubjunctive,

@@ -61,7 +61,7 @@ TEST_P(Preterite, GivesTheForm) {
 
 INSTANTIATE_TEST_SUITE_P(More, Preterite,
                          ::testing::Values(FormCase{u"podrir", 0, u"pudrí"}, FormCase{u"podrir", 2, u"pudrió"},
-                                           FormCase{u"argüir", 2, u"argüió"}, FormCase{u"prever", 0, u"preví"},
+                                           FormCase{u"argüir", 2, u"arguyó"}, FormCase{u"argüir", 0, u"argüí"}, FormCase{u"prever", 0, u"preví"},
                                            FormCase{u"prever", 2, u"previó"}, FormCase{u"dar", 2, u"dio"},
                                            FormCase{u"ver", 5, u"vieron"}, FormCase{u"haber", 2, u"hubo"},
                                            FormCase{u"huir", 5, u"huyeron"}, FormCase{u"huir", 0, u"hui"}, FormCase{u"guiar", 0, u"guie"}, FormCase{u"guiar", 2, u"guio"}, FormCase{u"criar", 2, u"crio"}, FormCase{u"conseguir", 2, u"consiguió"},

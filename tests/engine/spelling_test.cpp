@@ -102,13 +102,19 @@ INSTANTIATE_TEST_SUITE_P(RaiseStemVowel, TextOperationTest,
 
 #undef OP
 
-TEST(IsUirVerb, ExcludesQuirGuirAndDiaeresis) {
+TEST(IsUirVerb, ExcludesQuirAndGuir) {
   EXPECT_TRUE(IsUirVerb(u"uir", u"ruir"));
   EXPECT_TRUE(IsUirVerb(u"uir", u"luir"));
   EXPECT_FALSE(IsUirVerb(u"uir", u"quir"));
   EXPECT_FALSE(IsUirVerb(u"uir", u"guir"));
-  EXPECT_FALSE(IsUirVerb(u"üir", u"güir"));
+  EXPECT_TRUE(IsUirVerb(u"üir", u"güir"));
   EXPECT_FALSE(IsUirVerb(u"air", u"rair"));
+}
+
+TEST(AddY, DropsTheDiaeresis) {
+  EXPECT_EQ(AddY(u"constru"), u"construy");
+  EXPECT_EQ(AddY(u"argü"), u"arguy");
+  EXPECT_EQ(AddY(u""), u"y");
 }
 
 TEST(IsUarVerb, ExcludesQuarAndGuar) {

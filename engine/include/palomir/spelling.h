@@ -36,10 +36,13 @@ std::u16string DiphthongizeStem(std::u16string_view stem);
 // A stem with neither comes back unchanged.
 std::u16string RaiseStemVowel(std::u16string_view stem);
 
-// Verbs in "uir" other than "quir"/"guir", and in "uar" other than "quar"/"guar",
-// given the verb's last three and last four letters.
+// Verbs in "uir" other than "quir"/"guir" (and in "üir", which go like them),
+// and in "uar" other than "quar"/"guar", given the verb's last three and four letters.
 bool IsUirVerb(std::u16string_view tail3, std::u16string_view tail4);
 bool IsUarVerb(std::u16string_view tail3, std::u16string_view tail4);
+
+// stem + "y", where a final "ü" loses its diaeresis ("argü" gives "arguy").
+std::u16string AddY(std::u16string_view stem);
 
 // stem + "o", "as", "a", "amos", "áis", "an" (the -ar present), and
 // stem + "e", "es", "e", "emos", "éis", "en"; empty for a person outside 0..5.
