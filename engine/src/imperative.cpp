@@ -1,6 +1,7 @@
 // Imperative: the tú form is cut from the present (or fixed), vosotros is
 // built from the infinitive, usted, nosotros and ustedes are the present
 // subjunctive's.
+#include "palomir/stress.h"
 #include "palomir/verb_lists.h"
 #include "rule_table.h"
 #include "tenses.h"
@@ -8,16 +9,17 @@
 namespace palomir::detail {
 namespace {
 
+// A row matched by ending gives the form after the compound's prefix, with
+// the stress kept where the simple verb has it ("mantén", "deshaz").
 constexpr FormRule kFixedTuForms[] = {
     {Verb(u"satisfacer"), Literal(u"satisfaz/satisface")},
     {Ending(u"tener"), Head(5, u"ten")},
     {Ending(u"poner"), Head(5, u"pon")},
-    {Verb(u"saber"), Literal(u"sé")},
     {Verb(u"ser"), Literal(u"sé")},
     {Verb(u"ver"), Literal(u"ve")},
     {Verb(u"salir"), Literal(u"sal")},
-    {Verb(u"venir"), Literal(u"ven")},
-    {Verb(u"hacer"), Literal(u"haz")},
+    {Ending(u"venir"), Head(5, u"ven")},
+    {Ending(u"hacer"), Head(5, u"haz")},
     {Verb(u"decir"), Literal(u"di")},
     {Verb(u"ir"), Literal(u"ve")},
     {Verb(u"yacer"), Literal(u"yace/yaz")},
@@ -26,7 +28,8 @@ constexpr FormRule kFixedTuForms[] = {
 // The present tú forms, each without its final "s".
 void TuForm(std::u16string_view verb, FormString& out) {
   if (const FormRule* rule = FirstMatch(kFixedTuForms, verb)) {
-    out = rule->form.Build(verb);
+    const std::u16string_view prefix = Head(verb, rule->form.cut);
+    out = prefix.empty() ? std::u16string(rule->form.text) : AttachPrefix(prefix, rule->form.text);
     return;
   }
   FormString present;
@@ -56,7 +59,12 @@ void Imperative(const VerbPieces& v, FormString& out) {
         return;
       }
       return ConjugateNormalized(verb, 2, kPresentSubjunctive, out);
-    case 3: return ConjugateNormalized(verb, 3, kPresentSubjunctive, out);
+    case 3:
+      if (verb == u"ir") {
+        out = u"vamos/vayamos";
+        return;
+      }
+      return ConjugateNormalized(verb, 3, kPresentSubjunctive, out);
     case 4: out = Concat(v.Head1, u"d"); return;
     case 5: return ConjugateNormalized(verb, 5, kPresentSubjunctive, out);
   }

@@ -47,7 +47,7 @@ void Participle(const VerbPieces& v, FormString& out) {
     return;
   } else if (v.Tail5 == u"poner") {
     out = Concat(v.Head5, u"puesto");
-  } else if (v.Tail5 == u"decir" && !IsOneOf(verb, {u"bendecir", u"maldecir", u"contradecir"})) {
+  } else if (v.Tail5 == u"decir") {
     out = Concat(v.Head5, u"dicho");
   } else if (v.Tail5 == u"hacer") {
     out = Concat(v.Head5, u"hecho");

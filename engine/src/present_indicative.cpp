@@ -4,6 +4,7 @@
 #include <array>
 
 #include "palomir/spelling.h"
+#include "palomir/stress.h"
 #include "palomir/verb_lists.h"
 #include "palomir/vocabulary.h"
 #include "person_forms.h"
@@ -31,16 +32,16 @@ constexpr FormRule kErYoForms[] = {
     {Ending(u"ger"), Head(3, u"jo")},
     {Verb(u"ver"), Literal(u"veo")},
     {Verb(u"raer"), Literal(u"rao/raigo/rayo")},
-    {Verb(u"traer"), Literal(u"traigo")},
+    {Ending(u"traer"), Head(5, u"traigo")},
     {Verb(u"valer"), Head(5, u"valgo")},
     {Verb(u"equivaler"), Head(5, u"valgo")},
     {Verb(u"prevaler"), Head(5, u"valgo")},
     {Verb(u"mecer"), Head(3, u"zo")},
     {Verb(u"ejercer"), Head(3, u"zo")},
     {Verb(u"remecer"), Head(3, u"zo")},
-    {Verb(u"vencer"), Head(3, u"zo")},
+    {Ending(u"vencer"), Head(3, u"zo")},
     {Verb(u"caer"), Literal(u"caigo")},
-    {Verb(u"hacer"), Literal(u"hago")},
+    {Ending(u"hacer"), Head(5, u"hago")},
     {Verb(u"satisfacer"), Literal(u"satisfago")},
     {Ending(u"cocer"), Head(5, u"cuezo")},
     {Ending(u"torcer"), Head(6, u"tuerzo")},
@@ -49,7 +50,7 @@ constexpr FormRule kErYoForms[] = {
     {Verb(u"yacer"), Literal(u"yazgo/yazco/yago")},
     {Verb(u"saber"), Literal(u"sé")},
     {Ending(u"ecer"), Head(3, u"zco")},
-    {Verb(u"nacer"), Head(3, u"zco")},
+    {Ending(u"nacer"), Head(3, u"zco")},
     {Ending(u"conocer"), Head(3, u"zco")},
     {Verb(u"placer"), Head(3, u"zco")},
 };
@@ -63,7 +64,7 @@ constexpr FormRule kIrYoForms[] = {
     {Verb(u"asir"), Head(2, u"go")},
     {Verb(u"desasir"), Head(2, u"go")},
     {Ending(u"venir"), Head(2, u"go")},
-    {Verb(u"salir"), Head(2, u"go")},
+    {Ending(u"salir"), Head(2, u"go")},
     {Verb(u"extinguir"), Head(4, u"go")},
     {Verb(u"distinguir"), Head(4, u"go")},
     {Ending(u"decir"), Head(5, u"digo")},
@@ -110,6 +111,12 @@ void ArVerb(const VerbPieces& v, FormString& out) {
 
 void ErVerb(const VerbPieces& v, FormString& out) {
   const std::u16string_view verb = v.verb;
+  if (IsVerCompound(verb)) {
+    FormString ver;
+    ConjugateNormalized(u"ver", v.person, kPresentIndicative, ver);
+    out = AttachPrefix(v.Head3, ver);  // "pre" + "ves": "prevés"
+    return;
+  }
   if (YoForm(kErYoForms, v, out)) return;
   std::u16string Stem(v.Stem);
   if (!v.IsNosVos) {

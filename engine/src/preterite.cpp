@@ -27,7 +27,7 @@ constexpr FormRule kStrongStems[] = {
     {Ending(u"querer"), Head(4, u"is")},
     {Ending(u"ducir"), Head(3, u"j")},
     {Ending(u"poner"), Head(5, u"pus")},
-    {Verb(u"hacer"), Literal(u"hic")},
+    {Ending(u"hacer"), Head(5, u"hic")},
     {Ending(u"decir"), Head(5, u"dij")},
     {Ending(u"tener"), Head(5, u"tuv")},
     {Verb(u"poder"), Literal(u"pud")},
@@ -109,8 +109,8 @@ void Preterite(const VerbPieces& v, FormString& out, Refusals refusals) {
     out = Concat(person == 2 || person == 5 ? v.Head3 : v.Head1, reirEndings[person]);
   } else if (IsOneOf(verb, {u"caer", u"embaír", u"oír", u"raer", u"roer"}) || v.Tail3 == u"eer") {
     out = Concat(v.Stem, kYEndings[person]);
-  } else if (person == 2 && verb == u"hacer") {
-    out = u"hizo";
+  } else if (person == 2 && v.Tail5 == u"hacer") {
+    out = Concat(v.Head5, u"hizo");
   } else if (verb == u"satisfacer") {
     out = person == 2 ? u"satisfizo" : Concat(u"satisfic", kStrongEndings[person]);
   } else if (const FormRule* strong = FirstMatch(kStrongStems, verb)) {

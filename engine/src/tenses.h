@@ -20,6 +20,9 @@ bool IsPerson(int person);
 // "podrir" and "repodrir" are conjugated as "pudrir" and "repudrir".
 std::u16string_view RewrittenVerb(std::u16string_view verb);
 
+// "prever", "entrever": conjugated as "ver" where Spanish writes them alike.
+inline bool IsVerCompound(std::u16string_view verb) { return verb == u"prever" || verb == u"entrever"; }
+
 // ConjugateCore on a verb that is already lower-cased and trimmed.
 void ConjugateNormalized(std::u16string_view verb, int person, int tense, FormString& out,
                          Refusals refusals = Refusals::kAll);

@@ -21,7 +21,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{u"comer", 4, u"comíais"}, FormCase{u"vivir", 5, u"vivían"}, FormCase{u"dar", 1, u"dabas"},
                       FormCase{u"haber", 2, u"había"}, FormCase{u"oír", 0, u"oía"}, FormCase{u"reír", 3, u"reíamos"},
                       FormCase{u"ser", 3, u"éramos"}, FormCase{u"ser", 4, u"erais"}, FormCase{u"ir", 1, u"ibas"},
-                      FormCase{u"ir", 3, u"íbamos"}, FormCase{u"ir", 4, u"ibais"}, FormCase{u"ver", 0, u"vía"},
+                      FormCase{u"ir", 3, u"íbamos"}, FormCase{u"ir", 4, u"ibais"}, FormCase{u"ver", 0, u"veía"}, FormCase{u"ver", 1, u"veías"}, FormCase{u"ver", 3, u"veíamos"},
+                      FormCase{u"prever", 0, u"preveía"},
                       FormCase{u"nevar", 2, u"nevaba"}, FormCase{u"nevar", 0, u""}, FormCase{u"soler", 2, u"solía"},
                       FormCase{u"abolir", 0, u"abolía"}, FormCase{u"atañer", 5, u"atañían"},
                       FormCase{u"aplacer", 2, u"aplacía"}, FormCase{u"acontecer", 2, u"acontecía"},
@@ -68,12 +69,20 @@ INSTANTIATE_TEST_SUITE_P(
         FutureCase{u"equivaler", 0, u"equivaldré", u"equivaldría"}, FutureCase{u"venir", 0, u"vendré", u"vendría"},
         FutureCase{u"convenir", 2, u"convendrá", u"convendría"}));
 
-// Rows on the whole verb do not reach its compounds; an accented infinitive stays as it is.
+// Compounds go like their simple verb.
+INSTANTIATE_TEST_SUITE_P(
+    Compounds, FutureAndConditional,
+    ::testing::Values(FutureCase{u"predecir", 0, u"prediré/predeciré", u"prediría/predeciría"},
+                      FutureCase{u"contradecir", 3, u"contradiremos/contradeciremos", u"contradiríamos/contradeciríamos"},
+                      FutureCase{u"desdecir", 0, u"desdiré", u"desdiría"},
+                      FutureCase{u"bendecir", 0, u"bendeciré", u"bendeciría"},
+                      FutureCase{u"deshacer", 0, u"desharé", u"desharía"},
+                      FutureCase{u"sobresalir", 5, u"sobresaldrán", u"sobresaldrían"}));
+
+// An accented infinitive stays as it is.
 INSTANTIATE_TEST_SUITE_P(
     InfinitiveAsStem, FutureAndConditional,
-    ::testing::Values(FutureCase{u"predecir", 0, u"predeciré", u"predeciría"},
-                      FutureCase{u"deshacer", 0, u"deshaceré", u"deshacería"},
-                      FutureCase{u"sobresalir", 5, u"sobresalirán", u"sobresalirían"},
+    ::testing::Values(
                       FutureCase{u"oír", 0, u"oíré", u"oíría"}, FutureCase{u"reír", 1, u"reírás", u"reírías"}));
 
 INSTANTIATE_TEST_SUITE_P(Refused, FutureAndConditional,

@@ -56,7 +56,7 @@ TEST_P(Participle, IsBuiltOrListed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Compounds, Participle,
-    ::testing::Values(testing::FormCase{u"contradecir", 0, u"contradecido"},
+    ::testing::Values(testing::FormCase{u"contradecir", 0, u"contradicho"},
                       testing::FormCase{u"predecir", 0, u"predicho"}, testing::FormCase{u"devolver", 0, u"devuelto"},
                       testing::FormCase{u"mover", 0, u"movido"}, testing::FormCase{u"componer", 0, u"compuesto"},
                       testing::FormCase{u"deshacer", 0, u"deshecho"}, testing::FormCase{u"prever", 0, u"previsto"},

@@ -56,9 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{u"roer", 0, u"roo/roigo/royo"}, FormCase{u"yacer", 0, u"yazgo/yazco/yago"},
         FormCase{u"saber", 0, u"sé"}, FormCase{u"parecer", 0, u"parezco"}, FormCase{u"reconocer", 0, u"reconozco"},
         FormCase{u"nacer", 0, u"nazco"}, FormCase{u"placer", 0, u"plazco"},
-        // Rules on the whole verb do not reach its compounds.
-        FormCase{u"atraer", 0, u"atrao"}, FormCase{u"deshacer", 0, u"deshaco"},
-        FormCase{u"convencer", 0, u"convenco"}));
+        // Compounds go like their simple verb.
+        FormCase{u"atraer", 0, u"atraigo"}, FormCase{u"deshacer", 0, u"deshago"}, FormCase{u"rehacer", 1, u"rehaces"},
+        FormCase{u"convencer", 0, u"convenzo"}, FormCase{u"renacer", 0, u"renazco"},
+        FormCase{u"contradecir", 0, u"contradigo"}, FormCase{u"sobresalir", 0, u"sobresalgo"},
+        FormCase{u"prever", 0, u"preveo"}, FormCase{u"prever", 1, u"prevés"}, FormCase{u"prever", 2, u"prevé"},
+        FormCase{u"prever", 3, u"prevemos"}, FormCase{u"prever", 4, u"prevéis"}, FormCase{u"prever", 5, u"prevén"},
+        FormCase{u"entrever", 5, u"entrevén"}));
 
 INSTANTIATE_TEST_SUITE_P(
     ErStems, PresentIndicative,

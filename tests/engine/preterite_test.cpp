@@ -48,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParadigmCase{u"placer",
                      {u"plací", u"placiste", u"plació/plugo", u"placimos", u"placisteis", u"placieron/pluguieron"}},
         ParadigmCase{u"deshacer",
-                     {u"deshací", u"deshaciste", u"deshació", u"deshacimos", u"deshacisteis", u"deshacieron"}},
+                     {u"deshice", u"deshiciste", u"deshizo", u"deshicimos", u"deshicisteis", u"deshicieron"}},
+        ParadigmCase{u"atraer", {u"atraje", u"atrajiste", u"atrajo", u"atrajimos", u"atrajisteis", u"atrajeron"}},
+        ParadigmCase{u"contradecir",
+                     {u"contradije", u"contradijiste", u"contradijo", u"contradijimos", u"contradijisteis",
+                      u"contradijeron"}},
         ParadigmCase{u"llover", {u"", u"", u"llovió", u"", u"", u""}},
         ParadigmCase{u"atañer", {u"", u"", u"atañó", u"", u"", u"atañeron"}},
         ParadigmCase{u"soler", {u"solí", u"soliste", u"solió", u"solimos", u"solisteis", u"solieron"}}));
