@@ -2,6 +2,7 @@
 // with two irregular imperfects and the irregular future stems.
 #include <algorithm>
 
+#include "palomir/spelling.h"
 #include "palomir/verb_lists.h"
 #include "person_forms.h"
 #include "rule_table.h"
@@ -62,7 +63,8 @@ void FutureOrConditional(const VerbPieces& v, int tense, FormString& out) {
   if (v.verb == u"soler") return;
   const std::u16string_view ending = tense == kFuture ? kFutureEndings[v.person] : kImperfectOtherEndings[v.person];
   const FormRule* irregular = FirstMatch(kIrregularFutureStems, v.verb);
-  const std::u16string Stem = irregular ? irregular->form.Build(v.verb) : std::u16string(v.verb);
+  // The infinitive as stem is no longer stressed: "oír" gives "oiré".
+  const std::u16string Stem = irregular ? irregular->form.Build(v.verb) : StripAccents(v.verb);
   out = Concat(Stem, ending);
   if (irregular && std::ranges::find(kVerbsWithTwoFutures, v.verb) != std::end(kVerbsWithTwoFutures))
     AppendAlternative(out, Concat(v.verb, ending));

@@ -89,8 +89,8 @@ void ArVerb(const VerbPieces& v, std::u16string Stem, FormString& out) {
 void OtherVerb(const VerbPieces& v, std::u16string Stem, FormString& out) {
   const std::u16string_view verb = v.verb;
   const bool nosVos = v.IsNosVos;
-  if (verb == u"reír") {
-    Stem = nosVos ? u"ri" : u"rí";
+  if (v.Tail3 == u"eír") {
+    Stem = Concat(v.Head3, nosVos ? u"i" : u"í");
   } else if (verb == u"prohibir") {
     Stem = nosVos ? u"prohib" : u"prohíb";
   } else if (verb == u"reunir") {

@@ -105,7 +105,7 @@ void Preterite(const VerbPieces& v, FormString& out, Refusals refusals) {
   } else if (person == 5 && v.Tail5 == u"ducir") {
     out = Concat(v.Head3, u"jeron");
   } else if (v.Tail3 == u"eír") {
-    const PersonForms reirEndings = {u"", u"ste", u"ío", u"mos", u"steis", u"ieron"};
+    const PersonForms reirEndings = {u"", u"ste", u"ió", u"mos", u"steis", u"ieron"};
     out = Concat(person == 2 || person == 5 ? v.Head3 : v.Head1, reirEndings[person]);
   } else if (IsOneOf(verb, {u"caer", u"embaír", u"oír", u"raer", u"roer"}) || v.Tail3 == u"eer") {
     out = Concat(v.Stem, kYEndings[person]);

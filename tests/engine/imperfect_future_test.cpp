@@ -79,11 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FutureCase{u"deshacer", 0, u"desharé", u"desharía"},
                       FutureCase{u"sobresalir", 5, u"sobresaldrán", u"sobresaldrían"}));
 
-// An accented infinitive stays as it is.
+// An accented infinitive loses its accent.
 INSTANTIATE_TEST_SUITE_P(
     InfinitiveAsStem, FutureAndConditional,
-    ::testing::Values(
-                      FutureCase{u"oír", 0, u"oíré", u"oíría"}, FutureCase{u"reír", 1, u"reírás", u"reírías"}));
+    ::testing::Values(FutureCase{u"oír", 0, u"oiré", u"oiría"}, FutureCase{u"reír", 1, u"reirás", u"reirías"},
+                      FutureCase{u"freír", 3, u"freiremos", u"freiríamos"},
+                      FutureCase{u"sonreír", 0, u"sonreiré", u"sonreiría"}));
 
 INSTANTIATE_TEST_SUITE_P(Refused, FutureAndConditional,
                          ::testing::Values(FutureCase{u"soler", 2, u"", u""},

@@ -71,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     OtherFixedStems, PresentSubjunctive,
-    ::testing::Values(FormCase{u"reír", 0, u"ría"}, FormCase{u"reír", 3, u"riamos"}, FormCase{u"prohibir", 0, u"prohíba"},
+    ::testing::Values(FormCase{u"reír", 0, u"ría"}, FormCase{u"reír", 3, u"riamos"}, FormCase{u"reír", 4, u"riais"},
+                      FormCase{u"freír", 3, u"friamos"}, FormCase{u"freír", 4, u"friais"}, FormCase{u"sonreír", 0, u"sonría"},
+                      FormCase{u"sonreír", 3, u"sonriamos"}, FormCase{u"sonreír", 4, u"sonriáis"}, FormCase{u"prohibir", 0, u"prohíba"},
                       FormCase{u"reunir", 4, u"reunáis"}, FormCase{u"ir", 3, u"vayamos"}, FormCase{u"saber", 0, u"sepa"},
                       FormCase{u"ver", 1, u"veas"}, FormCase{u"ser", 2, u"sea"}, FormCase{u"haber", 5, u"hayan"}));
 
