@@ -1,6 +1,7 @@
 // Pronominal verbs: the plain verb conjugated, with its reflexive pronoun
 // before each form, or attached to the end of imperatives and gerunds.
 #include "palomir/spelling.h"
+#include "palomir/stress.h"
 #include "palomir/vocabulary.h"
 #include "rule_table.h"
 #include "tenses.h"
@@ -25,16 +26,20 @@ void Pronominal(std::u16string_view verb, int person, int tense, FormString& out
   SplitAlternatives(baseForm, alternatives);
   for (const std::u16string& plain : alternatives) {
     std::u16string form;
-    if (tense == kImperative && person == 3) {
-      DropLastChar(plain, form);  // lavemos + nos: lavémonos
-      form = AccentSecondLastVowel(form) + u"nos";
-    } else if (tense == kImperative && person == 4) {
-      DropLastChar(plain, form);  // lavad + os: lavaos
-      form += u"os";
+    if (tense == kImperative && (person == 3 || person == 4)) {
+      // The final s or d goes before the pronoun (lavemos: lavémonos, lavad:
+      // lavaos), but for "idos"; the stress stays where the plain form had it.
+      if (person == 4 && base == u"ir") {
+        form = plain;
+      } else {
+        DropLastChar(plain, form);
+      }
+      form += person == 3 ? u"nos" : u"os";
+      form = WithStressAt(form, StressedVowel(plain));
     } else if (tense == kImperative) {
-      form = AccentSecondLastVowel(plain) + pronoun;
+      form = AttachEnclitic(plain, pronoun);
     } else if (tense == kGerund) {
-      form = AccentSecondLastVowel(plain) + u"se";
+      form = AttachEnclitic(plain, u"se");
     } else {
       form = pronoun + u' ' + plain;
     }

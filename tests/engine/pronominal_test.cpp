@@ -40,8 +40,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PronominalCase{u"lavarse", 0, 8, u""}, PronominalCase{u"lavarse", 1, 8, u"lávate"},
                       PronominalCase{u"lavarse", 2, 8, u"lávese"}, PronominalCase{u"lavarse", 3, 8, u"lavémonos"},
                       PronominalCase{u"lavarse", 4, 8, u"lavaos"}, PronominalCase{u"lavarse", 5, 8, u"lávense"},
-                      PronominalCase{u"divertirse", 4, 8, u"divertios"}, PronominalCase{u"ponerse", 1, 8, u"ponte"},
-                      PronominalCase{u"lavarse", 2, 9, u"lavándose"}));
+                      PronominalCase{u"divertirse", 4, 8, u"divertíos"}, PronominalCase{u"dirigirse", 4, 8, u"dirigíos"},
+                      PronominalCase{u"vestirse", 4, 8, u"vestíos"}, PronominalCase{u"irse", 4, 8, u"idos"},
+                      PronominalCase{u"irse", 3, 8, u"vámonos/vayámonos"}, PronominalCase{u"reírse", 4, 8, u"reíos"},
+                      PronominalCase{u"ponerse", 1, 8, u"ponte"}, PronominalCase{u"detenerse", 1, 8, u"detente"},
+                      PronominalCase{u"oponerse", 1, 8, u"oponte"}, PronominalCase{u"peinarse", 1, 8, u"péinate"},
+                      PronominalCase{u"afeitarse", 1, 8, u"aféitate"}, PronominalCase{u"caerse", 2, 8, u"cáigase"},
+                      PronominalCase{u"acercarse", 2, 8, u"acérquese"}, PronominalCase{u"equivocarse", 5, 8, u"equivóquense"},
+                      PronominalCase{u"fugarse", 2, 8, u"fúguese"}, PronominalCase{u"secarse", 2, 8, u"séquese"},
+                      PronominalCase{u"reírse", 1, 8, u"ríete"}, PronominalCase{u"irse", 1, 8, u"vete"},
+                      PronominalCase{u"lavarse", 2, 9, u"lavándose"}, PronominalCase{u"divertirse", 2, 9, u"divirtiéndose"},
+                      PronominalCase{u"irse", 0, 9, u"yéndose"}));
 
 INSTANTIATE_TEST_SUITE_P(
     WithoutPerson, Pronominal,
