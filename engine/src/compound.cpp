@@ -8,7 +8,8 @@
 namespace palomir {
 
 bool HasTwoCompoundParticiples(std::u16string_view verb) {
-  return detail::IsOneOf(verb, {u"freír", u"imprimir", u"prender", u"proveer"});
+  const auto listed = ListedParticiple(verb);
+  return listed && listed->find(kAlternativeSeparator) != std::u16string_view::npos;
 }
 
 namespace detail {

@@ -129,32 +129,26 @@ constexpr auto kParticipleListed = std::to_array<std::u16string_view>({
     u"torcer", u"torrefactar", u"transcribir", u"trascribir", u"tumefacer", u"ver", u"volver"
 });
 
+// Two alternatives where Spanish has two participles, the regular one first.
 constexpr auto kParticipleForms = std::to_array<std::u16string_view>({
-    u"abierto", u"absuelto", u"absorbido/absorto", u"abstraído/abstracto", u"adscrito",
-    u"afligido/aflicto", u"ahitado/ahíto", u"atendido/atento", u"bendecido/bendito",
-    u"bienquerido/bienquisto", u"circuncidado/circunciso", u"circunscrito", u"compelido/compulso",
-    u"comprendido/comprenso", u"comprimido/compreso", u"concluido/concluso", u"confesado/confeso",
-    u"confundido/confuso", u"consumido/consunto", u"contundido/contuso", u"convencido/convicto",
-    u"corregido/correcto", u"corrompido/corrupto", u"cubierto", u"dicho", u"descrito",
-    u"descubierto", u"despertado/despierto", u"desproveído/desprovisto", u"difundido/difuso",
-    u"disuelto", u"dividido/diviso", u"elegido/electo", u"encubierto", u"enjugado/enjuto",
-    u"entreabierto", u"entrevisto", u"escrito", u"excluido/excluso", u"eximido/exento",
-    u"expelido/expulso", u"expresado/expreso", u"extendido/extenso", u"extinguido/extinto",
-    u"fijado/fijo", u"freído/frito", u"hecho", u"hartado/harto", u"imprimido/impreso",
-    u"incluido/incluso", u"incurrido/incurso", u"infundido/infuso", u"ingerido/ingerto",
-    u"injertado/injerto", u"inscrito", u"insertado/inserto", u"invertido/inverso", u"juntado/junto",
-    u"licuefacto", u"maldecido/maldito", u"malquerido/malquisto", u"manifestado/manifiesto",
-    u"manumitido/manumiso", u"manuscrito", u"marchitado/marchito", u"muerto", u"nacido/nato",
-    u"omitido/omiso", u"oprimido/opreso", u"pasado/paso", u"puesto", u"poseído/poseso",
-    u"prendido/preso", u"prescrito", u"presumido/presunto", u"pretendido/pretenso", u"previsto",
-    u"propendido/propenso", u"proscrito", u"proveído/provisto", u"podrido", u"rarefacto",
-    u"reabierto", u"recluido/recluso", u"recubierto", u"reimprimido/reimpreso", u"reinscrito",
-    u"rescrito", u"resuelto", u"retorcido/retuerto", u"roto", u"salpresado/salpreso",
-    u"salvado/salvo", u"satisfecho", u"sepultado/sepulto", u"sobrescrito", u"sofreído/sofrito",
-    u"soltado/suelto", u"subscrito", u"substituido/substituto", u"sujetado/sujeto",
-    u"suprimido/supreso", u"suscrito", u"suspendido/suspenso", u"sustituido/sustituto",
-    u"teñido/tinto", u"torcido/tuerto", u"torrefactado/torrefacto", u"transcrito", u"trascrito",
-    u"tumefacto", u"visto", u"vuelto"
+    u"abierto", u"absuelto", u"absorbido", u"abstraído", u"adscrito", u"afligido", u"ahitado",
+    u"atendido", u"bendecido", u"bienquerido", u"circuncidado", u"circunscrito", u"compelido",
+    u"comprendido", u"comprimido", u"concluido", u"confesado", u"confundido", u"consumido",
+    u"contundido", u"convencido", u"corregido", u"corrompido", u"cubierto", u"dicho", u"descrito",
+    u"descubierto", u"despertado", u"desproveído/desprovisto", u"difundido", u"disuelto",
+    u"dividido", u"elegido", u"encubierto", u"enjugado", u"entreabierto", u"entrevisto", u"escrito",
+    u"excluido", u"eximido", u"expelido", u"expresado", u"extendido", u"extinguido", u"fijado",
+    u"freído/frito", u"hecho", u"hartado", u"imprimido/impreso", u"incluido", u"incurrido",
+    u"infundido", u"ingerido", u"injertado", u"inscrito", u"insertado", u"invertido", u"juntado",
+    u"licuefacto", u"maldecido", u"malquerido", u"manifestado", u"manumitido", u"manuscrito",
+    u"marchitado", u"muerto", u"nacido", u"omitido", u"oprimido", u"pasado", u"puesto", u"poseído",
+    u"prendido/preso", u"prescrito", u"presumido", u"pretendido", u"previsto", u"propendido",
+    u"proscrito", u"proveído/provisto", u"podrido", u"rarefacto", u"reabierto", u"recluido",
+    u"recubierto", u"reimprimido/reimpreso", u"reinscrito", u"rescrito", u"resuelto", u"retorcido",
+    u"roto", u"salpresado", u"salvado", u"satisfecho", u"sepultado", u"sobrescrito",
+    u"sofreído/sofrito", u"soltado", u"subscrito", u"substituido", u"sujetado", u"suprimido",
+    u"suscrito", u"suspendido", u"sustituido", u"teñido", u"torcido", u"torrefactado",
+    u"transcrito", u"trascrito", u"tumefacto", u"visto", u"vuelto"
 });
 
 // -iar verbs whose i is stressed where the stem is: "envío", but "cambio".

@@ -43,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CompoundCase{u"freír", 0, 17, u"hubiera freído/hubiera frito/hubiese freído/hubiese frito"},
                       CompoundCase{u"freír", 0, 20, u"habiendo freído/habiendo frito"},
                       CompoundCase{u"imprimir", 5, 14, u"habrán imprimido/habrán impreso"},
-                      CompoundCase{u"absorber", 2, 11, u"ha absorbido"}, CompoundCase{u"volver", 1, 12, u"habías vuelto"},
+                      CompoundCase{u"absorber", 2, 11, u"ha absorbido"},
+                      CompoundCase{u"sofreír", 0, 11, u"he sofreído/he sofrito"},
+                      CompoundCase{u"elegir", 3, 12, u"habíamos elegido"}, CompoundCase{u"volver", 1, 12, u"habías vuelto"},
                       CompoundCase{u"decir", 5, 14, u"habrán dicho"}, CompoundCase{u"ir", 0, 11, u"he ido"},
                       CompoundCase{u"podrir", 0, 11, u"he podrido"}));
 
@@ -63,10 +65,11 @@ TEST(ConjugateCompound, TakesThePronominalAuxiliaries) {
   EXPECT_EQ(form, u"habiéndose freído/habiéndose frito");
 }
 
-TEST(HasTwoCompoundParticiples, HoldsForFourVerbsExactly) {
-  for (std::u16string_view verb : {u"freír", u"imprimir", u"prender", u"proveer"})
+TEST(HasTwoCompoundParticiples, HoldsForTheVerbsWithTwoParticiples) {
+  for (std::u16string_view verb :
+       {u"freír", u"sofreír", u"imprimir", u"reimprimir", u"prender", u"proveer", u"desproveer"})
     EXPECT_TRUE(HasTwoCompoundParticiples(verb)) << EncodeUtf8(verb);
-  for (std::u16string_view verb : {u"sofreír", u"imprimirse", u"absorber", u"freir"})
+  for (std::u16string_view verb : {u"imprimirse", u"absorber", u"freir", u"hablar", u"teñir"})
     EXPECT_FALSE(HasTwoCompoundParticiples(verb)) << EncodeUtf8(verb);
 }
 

@@ -30,11 +30,11 @@ INSTANTIATE_TEST_SUITE_P(
         NonFiniteCase{u"vivir", u"viviendo", u"vivido"}, NonFiniteCase{u"ir", u"yendo", u"ido"},
         NonFiniteCase{u"ser", u"siendo", u"sido"}, NonFiniteCase{u"ver", u"viendo", u"visto"},
         NonFiniteCase{u"poder", u"pudiendo", u"podido"}, NonFiniteCase{u"decir", u"diciendo", u"dicho"},
-        NonFiniteCase{u"bendecir", u"bendiciendo", u"bendecido/bendito"},
+        NonFiniteCase{u"bendecir", u"bendiciendo", u"bendecido"},
         NonFiniteCase{u"venir", u"viniendo", u"venido"}, NonFiniteCase{u"dormir", u"durmiendo", u"dormido"},
         NonFiniteCase{u"morir", u"muriendo", u"muerto"}, NonFiniteCase{u"pedir", u"pidiendo", u"pedido"},
         NonFiniteCase{u"sentir", u"sintiendo", u"sentido"}, NonFiniteCase{u"preferir", u"prefiriendo", u"preferido"},
-        NonFiniteCase{u"erguir", u"irguiendo", u"erguido"}, NonFiniteCase{u"teñir", u"tiñendo", u"teñido/tinto"},
+        NonFiniteCase{u"erguir", u"irguiendo", u"erguido"}, NonFiniteCase{u"teñir", u"tiñendo", u"teñido"},
         NonFiniteCase{u"tañer", u"tañendo", u"tañido"}, NonFiniteCase{u"empeller", u"empellendo", u"empellido"},
         NonFiniteCase{u"reír", u"riendo", u"reído"}, NonFiniteCase{u"freír", u"friendo", u"freído/frito"},
         NonFiniteCase{u"oír", u"oyendo", u"oído"}, NonFiniteCase{u"huir", u"huyendo", u"huido"},
@@ -46,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         NonFiniteCase{u"divertir", u"divirtiendo", u"divertido"}, NonFiniteCase{u"digerir", u"digiriendo", u"digerido"},
         NonFiniteCase{u"convertir", u"convirtiendo", u"convertido"},
         NonFiniteCase{u"conseguir", u"consiguiendo", u"conseguido"},
-        NonFiniteCase{u"corregir", u"corrigiendo", u"corregido/correcto"}, NonFiniteCase{u"bullir", u"bullendo", u"bullido"}));
+        NonFiniteCase{u"corregir", u"corrigiendo", u"corregido"},
+        NonFiniteCase{u"sofreír", u"sofriendo", u"sofreído/sofrito"}, NonFiniteCase{u"prender", u"prendiendo", u"prendido/preso"},
+        NonFiniteCase{u"absorber", u"absorbiendo", u"absorbido"}, NonFiniteCase{u"soltar", u"soltando", u"soltado"}, NonFiniteCase{u"bullir", u"bullendo", u"bullido"}));
 
 class Participle : public ::testing::TestWithParam<testing::FormCase> {};
 

@@ -21,7 +21,8 @@ void ConjugateCore(std::u16string_view verb, int person, int tense, FormString& 
 // pronominal 22 and 23), a blank and the participle of the verb.
 void ConjugateCompound(std::u16string_view verb, int person, int auxiliaryTense, FormString& out);
 
-// The verbs whose compound forms show both of their participles.
+// The verbs whose compound forms show both of their participles: those with
+// two listed participles ("freír": "he freído/he frito").
 bool HasTwoCompoundParticiples(std::u16string_view verb);
 
 }  // namespace palomir
