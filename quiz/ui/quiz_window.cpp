@@ -1,5 +1,6 @@
 #include "quiz_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@ namespace {
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, FontRole font, const QColor* colour) {
   auto* label = new QLabel(QString::fromLatin1(name), parent);
   label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
   label->move(left, top);
   label->setFont(MakeFont(font));
   if (colour) SetTextColour(*label, *colour);
@@ -137,7 +139,11 @@ void TForm2::PlaceAnswerCaret(int position) {
   Edit1->setCursorPosition(position);
 }
 
-void TForm2::ShowMessage(std::u16string_view text) { ShowModalMessage(this, text); }
+void TForm2::ShowMessage(std::u16string_view text) {
+  // Before a test starts the quiz window is hidden: the message goes over
+  // the window the learner is looking at.
+  ShowModalMessage(isVisible() ? this : QApplication::activeWindow(), text);
+}
 
 void TForm2::EndTest() {
   hide();
