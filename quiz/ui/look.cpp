@@ -15,7 +15,7 @@ namespace {
 // fonts-wine ships a bitmap look-alike of MS Sans Serif that fontconfig does not index.
 constexpr const char* kMsSansSerifFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 
-struct FontSpec {
+struct FontChoice {
   const char* family;     // the name the windows were designed with, when it can serve
   const char* lookAlike;  // what Debian offers in its place
   int pixelSize;
@@ -24,7 +24,7 @@ struct FontSpec {
 
 // Indexed by FontRole. The bitmap MS Sans Serif has a strike for 11 px text
 // only (13 px cells); larger MS Sans Serif text takes the plain sans serif.
-constexpr std::array<FontSpec, 5> kFonts = {{
+constexpr std::array<FontChoice, 5> kFonts = {{
     {"MS Sans Serif", "DejaVu Sans", 11, false},
     {"Times New Roman", "Liberation Serif", 48, false},
     {"DejaVu Sans", "DejaVu Sans", 19, false},
@@ -39,11 +39,11 @@ void LoadLookAlikeFonts() {
 }
 
 QFont MakeFont(FontRole role) {
-  const FontSpec& spec = kFonts[static_cast<std::size_t>(role)];
+  const FontChoice& choice = kFonts[static_cast<std::size_t>(role)];
   QFont font;
-  font.setFamilies({spec.family, spec.lookAlike});
-  font.setPixelSize(spec.pixelSize);
-  font.setItalic(spec.italic);
+  font.setFamilies({choice.family, choice.lookAlike});
+  font.setPixelSize(choice.pixelSize);
+  font.setItalic(choice.italic);
   return font;
 }
 
