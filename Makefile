@@ -4,7 +4,7 @@
 VERBS ?= hablar
 
 run: build
-	./build/dev/tools/palomir-conjugate $(VERBS)
+	./build/dev/quiz/palomir
 
 test: build
 	ctest --preset dev

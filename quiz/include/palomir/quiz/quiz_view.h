@@ -1,0 +1,39 @@
+// What the question cycle needs from the quiz window: texts in, nothing else.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace palomir::quiz {
+
+enum class QuizLabel {
+  kPrompt,           // Label1: the question, two lines
+  kQuestionCounter,  // Label2
+  kScore,            // Label3
+  kTenseName,        // Label5: the heading of the test
+};
+
+class QuizView {
+ public:
+  virtual ~QuizView() = default;
+
+  virtual void SetLabelText(QuizLabel label, std::u16string_view text) = 0;
+
+  // The answer box.
+  virtual std::u16string AnswerText() const = 0;
+  virtual void ClearAnswer() = 0;
+  virtual void FocusAnswer() = 0;
+  // Replaces the selection with `text`; with nothing selected, inserts it at the caret.
+  virtual void ReplaceAnswerSelection(std::u16string_view text) = 0;
+  virtual int AnswerCaret() const = 0;
+  // Puts the caret at `position` with nothing selected.
+  virtual void PlaceAnswerCaret(int position) = 0;
+
+  // A modal message with one OK button; returns once the learner has dismissed it.
+  virtual void ShowMessage(std::u16string_view text) = 0;
+
+  // The test is over or abandoned: the quiz window goes, the tense window comes back.
+  virtual void EndTest() = 0;
+};
+
+}  // namespace palomir::quiz

@@ -1,0 +1,43 @@
+// palomir: the drill. Starts on the tense window; closing it ends the program.
+#include <QApplication>
+#include <cstdlib>
+#include <iostream>
+
+#include "palomir/quiz/random_source.h"
+#include "palomir/quiz/texts.h"
+#include "look.h"
+#include "qt_text.h"
+#include "quiz_window.h"
+#include "tense_window.h"
+#include "window_link.h"
+
+namespace {
+
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// Without any of these, Qt would abort with a long diagnostic of its own.
+bool HasDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM"); }
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  using namespace palomir::quiz;
+  if (!HasDisplay()) {
+    std::cerr << text::NoDisplayText(argc > 0 ? argv[0] : "palomir") << '\n';
+    return 1;
+  }
+
+  QApplication application(argc, argv);
+  QApplication::setApplicationDisplayName(ToQString(text::kApplicationTitle));
+  LoadLookAlikeFonts();
+
+  ClockSeededRandom random;
+  TForm1 Form1;  // created first: the main window
+  TForm2 Form2(random);  // hidden until a test starts
+  LinkWindows(Form1, Form2);
+  Form1.show();
+  return QApplication::exec();
+}

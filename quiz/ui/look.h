@@ -1,0 +1,35 @@
+// How the drill's windows look: colours, fonts and placement.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+namespace palomir::quiz {
+
+inline const QColor kSkyBlue(166, 202, 240);
+inline const QColor kRed(255, 0, 0);
+inline const QColor kBlack(0, 0, 0);
+
+enum class FontRole {
+  kWindowDefault,   // MS Sans Serif, 11 px
+  kHeading,         // Times New Roman, 48 px
+  kLarge,           // MS Sans Serif, 19 px (drawn in DejaVu Sans)
+  kLargeItalic,     // MS Sans Serif, 19 px, italic (drawn in DejaVu Sans)
+  kPrompt,          // Comic Sans MS, 24 px
+};
+
+// Makes the bundled look-alike of MS Sans Serif known to Qt when the system
+// has it; without it the windows quietly fall back to a plain sans serif.
+void LoadLookAlikeFonts();
+
+QFont MakeFont(FontRole role);
+
+// A fixed-size window of `width` x `height` client pixels, its background
+// filled with `background`, centred on its screen.
+void ShapeWindow(QWidget& window, int width, int height, const QColor& background);
+
+void SetTextColour(QWidget& widget, const QColor& colour);
+
+}  // namespace palomir::quiz
