@@ -128,19 +128,16 @@ class WindowsTest : public QObject {
 
   void commencerRecordsTheChosenTenseWithItsSpanishName() {
     Windows w;
-    // Enough for one question, in case the engine already has imperative forms.
     w.random.Pick(1, u"hablar").Extra(0);
-    ModalCloser closer;
     QTest::mouseClick(w.TenseItem(8), Qt::LeftButton);  // "Impératif"
     QTest::mouseClick(w.Commencer(), Qt::LeftButton);
     QCOMPARE(w.Form2.State().ChosenTense, int{kImperative});
     QCOMPARE(ToQString(w.Form2.State().ChosenTenseName), QStringLiteral("Imperativo"));
-    if (w.Form2.isVisible()) {
-      QCOMPARE(w.Label("Label5"), QStringLiteral("Imperativo"));
-    } else {  // no imperative forms yet: the learner is told and stays on the tense window
-      QVERIFY(w.Form1.isVisible());
-      QCOMPARE(closer.Texts(), QStringList{ToQString(text::kNoQuestionInTense)});
-    }
+    QVERIFY(w.Form2.isVisible());
+    QVERIFY(!w.Form1.isVisible());
+    QCOMPARE(w.Label("Label5"), QStringLiteral("Imperativo"));
+    QCOMPARE(w.Label("Label1"),
+             QStringLiteral("Conjuga el verbo \" hablar \" a la \nsegunda persona del singular (Tú ) por favor."));
   }
 
   void accentButtonInsertsAtTheCaret_data() {

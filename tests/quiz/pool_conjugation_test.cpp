@@ -1,0 +1,93 @@
+// Every verb of the pool in every tense and person: what the drill can ask.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "palomir/conjugate.h"
+#include "palomir/form_string.h"
+#include "palomir/quiz/verb_pool.h"
+#include "palomir/text.h"
+#include "palomir/vocabulary.h"
+
+namespace palomir::quiz {
+namespace {
+
+// What is wrong with `form` as a FormString, or nothing.
+std::string FormStringFault(const FormString& form) {
+  if (form.empty()) return {};
+  for (char16_t c : form)
+    if (LowerCase(c) != c) return "a capital letter";
+  WorkList alternatives;
+  SplitAlternatives(form, alternatives);
+  for (const std::u16string& alternative : alternatives) {
+    if (alternative.empty()) return "an empty alternative";
+    if (alternative.front() == u' ' || alternative.back() == u' ') return "a blank beside a separator or at an end";
+    if (alternative.find(u"  ") != std::u16string::npos) return "two blanks in a row";
+  }
+  return {};
+}
+
+// Where the reflexive pronoun of `person` must stand in each alternative.
+std::string PronounFault(const FormString& form, int person, int tense) {
+  if (tense == kParticiple) return form.empty() ? "" : "a participle";
+  if (form.empty()) return {};
+  std::u16string pronoun;
+  ReflexivePronoun(person, pronoun);
+  WorkList alternatives;
+  SplitAlternatives(form, alternatives);
+  for (const std::u16string& alternative : alternatives) {
+    bool placed = false;
+    if (tense == kCompoundInfinitive) {
+      placed = alternative.starts_with(u"haberse ");
+    } else if (tense == kCompoundGerund) {
+      placed = alternative.starts_with(u"habiéndose ");
+    } else if (tense == kGerund) {
+      placed = alternative.ends_with(u"se");
+    } else if (tense == kImperative) {
+      placed = alternative.ends_with(person == 3 ? u"nos" : person == 4 ? u"os" : pronoun);
+    } else {
+      placed = alternative.starts_with(pronoun + u' ');
+    }
+    if (!placed) return "the pronoun out of place in " + EncodeUtf8(alternative);
+  }
+  return {};
+}
+
+TEST(PoolConjugation, EveryFormIsAWellFormedFormString) {
+  FormString form;
+  for (std::u16string_view verb : VerbPool()) {
+    const bool pronominal = verb.ends_with(u"se");
+    for (int tense = 0; tense < kTenseCount; ++tense) {
+      for (int person = 0; person < kPersonCount; ++person) {
+        Conjugate(verb, person, tense, form);
+        const std::string where = EncodeUtf8(verb) + " tense " + std::to_string(tense) + " person " +
+                                  std::to_string(person) + ": " + EncodeUtf8(form);
+        EXPECT_EQ(FormStringFault(form), "") << where;
+        if (tense == kInfinitive) {
+          EXPECT_EQ(form, verb) << where;
+        } else if (pronominal) {
+          EXPECT_EQ(PronounFault(form, person, tense), "") << where;
+        }
+      }
+    }
+  }
+}
+
+// The draw repeats until a form exists: every tense offered must have some.
+TEST(PoolConjugation, EveryTenseOfferedHasQuestions) {
+  FormString form;
+  for (int tense = 0; tense < kLearnerTenseCount; ++tense) {
+    int questions = 0;
+    for (std::u16string_view verb : VerbPool()) {
+      for (int person = 0; person < kPersonCount; ++person) {
+        Conjugate(verb, person, tense, form);
+        questions += !form.empty();
+      }
+    }
+    EXPECT_GT(questions, 0) << "tense " << tense;
+  }
+}
+
+}  // namespace
+}  // namespace palomir::quiz
