@@ -239,6 +239,42 @@ class WindowsTest : public QObject {
     QCOMPARE(w.Label("Label3"), QStringLiteral("Score : 0/20"));
   }
 
+  // Whatever lands in the answer box, the learner gets a verdict or the
+  // empty-answer message, and the drill goes on.
+  void hostileAnswersGetAVerdict_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("blank");
+    const QString loneSurrogate = QString(QChar(0xD800)) + QStringLiteral("tengo");
+    QTest::newRow("1 MB paste") << QString(1 << 20, QLatin1Char('a')) << false;
+    QTest::newRow("1 MB of blanks") << QString(1 << 20, QLatin1Char(' ')) << true;
+    QTest::newRow("control characters") << QStringLiteral("\x01te\tn\x7fgo\x1b[2J") << false;
+    QTest::newRow("only control characters") << QStringLiteral("\x01\x02\x1f\t") << true;
+    QTest::newRow("emoji") << QStringLiteral("tengo 😀") << false;
+    QTest::newRow("outside the BMP") << QStringLiteral("𝔱𝔢𝔫𝔤𝔬") << false;
+    QTest::newRow("right-to-left marks") << QStringLiteral("\u200Ftengo\u200E") << false;
+    QTest::newRow("lone surrogate") << loneSurrogate << false;
+  }
+
+  void hostileAnswersGetAVerdict() {
+    QFETCH(QString, answer);
+    QFETCH(bool, blank);
+    Windows w;
+    w.random.Pick(0, u"tener").Pick(1, u"tener");
+    w.StartPresent();
+    ModalCloser closer;
+    w.Answer()->insert(answer);  // as a paste: the box keeps what fits
+    QTest::keyClick(w.Answer(), Qt::Key_Return);
+    QCOMPARE(closer.Texts().size(), 1);
+    if (blank) {
+      QCOMPARE(closer.Texts().front(), ToQString(text::kEmptyAnswer));
+      QCOMPARE(w.Label("Label2"), QStringLiteral("Question n°1"));
+    } else {
+      QCOMPARE(closer.Texts().front(), QStringLiteral("Faux ! La bonne réponse était : tengo"));
+      QCOMPARE(w.Label("Label2"), QStringLiteral("Question n°2"));
+    }
+    QVERIFY(w.Form2.isVisible());
+  }
+
   void closingTheTenseWindowEndsTheProgram() {
     Windows w;
     QTimer::singleShot(0, &w.Form1, &QWidget::close);
