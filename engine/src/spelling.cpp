@@ -46,18 +46,6 @@ std::u16string WithEnding(std::u16string_view stem, std::u16string_view ending) 
   return form;
 }
 
-// Accents the `nth` vowel counted from the end (1 = last).
-std::u16string AccentNthVowelFromEnd(std::u16string_view text, int nth) {
-  std::u16string result(text);
-  for (auto i = result.size(); i-- > 0;) {
-    if (IsVowel(result[i]) && --nth == 0) {
-      result[i] = AccentVowel(result[i]);
-      break;
-    }
-  }
-  return result;
-}
-
 }  // namespace
 
 bool IsVowel(char16_t c) {
@@ -86,9 +74,16 @@ std::u16string AccentLastLetter(std::u16string_view text) {
   return result;
 }
 
-std::u16string AccentSecondLastVowel(std::u16string_view text) { return AccentNthVowelFromEnd(text, 2); }
-
-std::u16string AccentLastVowel(std::u16string_view text) { return AccentNthVowelFromEnd(text, 1); }
+std::u16string AccentLastVowel(std::u16string_view text) {
+  std::u16string result(text);
+  for (auto i = result.size(); i-- > 0;) {
+    if (IsVowel(result[i])) {
+      result[i] = AccentVowel(result[i]);
+      break;
+    }
+  }
+  return result;
+}
 
 std::u16string DiphthongizeStem(std::u16string_view stem) {
   for (auto i = stem.size(); i-- > 0;) {

@@ -54,18 +54,6 @@ INSTANTIATE_TEST_SUITE_P(AccentLastLetter, TextOperationTest,
                                            TextCase{OP(AccentLastLetter), u"quisie", u"quisié"},
                                            TextCase{OP(AccentLastLetter), u"", u""}));
 
-INSTANTIATE_TEST_SUITE_P(AccentSecondLastVowel, TextOperationTest,
-                         ::testing::Values(TextCase{OP(AccentSecondLastVowel), u"levanta", u"levánta"},
-                                           TextCase{OP(AccentSecondLastVowel), u"levantemo", u"levantémo"},
-                                           TextCase{OP(AccentSecondLastVowel), u"sienta", u"siénta"},
-                                           TextCase{OP(AccentSecondLastVowel), u"cuida", u"cuída"},
-                                           TextCase{OP(AccentSecondLastVowel), u"vuelve", u"vuélve"},
-                                           TextCase{OP(AccentSecondLastVowel), u"oye", u"óye"},
-                                           TextCase{OP(AccentSecondLastVowel), u"averigua", u"averigúa"},
-                                           TextCase{OP(AccentSecondLastVowel), u"lee", u"lée"},
-                                           TextCase{OP(AccentSecondLastVowel), u"pon", u"pon"},
-                                           TextCase{OP(AccentSecondLastVowel), u"", u""}));
-
 INSTANTIATE_TEST_SUITE_P(AccentLastVowel, TextOperationTest,
                          ::testing::Values(TextCase{OP(AccentLastVowel), u"aisl", u"aísl"},
                                            TextCase{OP(AccentLastVowel), u"ahum", u"ahúm"},

@@ -22,9 +22,6 @@ char16_t AccentVowel(char16_t c);
 // Accents stripped, then the last character accented when it is a plain vowel.
 std::u16string AccentLastLetter(std::u16string_view text);
 
-// The second vowel from the end accented; unchanged when there is no such vowel.
-std::u16string AccentSecondLastVowel(std::u16string_view text);
-
 // The last vowel accented; unchanged when there is no vowel.
 std::u16string AccentLastVowel(std::u16string_view text);
 
