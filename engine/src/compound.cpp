@@ -5,6 +5,8 @@
 #include "rule_table.h"
 #include "tenses.h"
 
+using namespace std::string_view_literals;
+
 namespace palomir {
 
 bool HasTwoCompoundParticiples(std::u16string_view verb) {
@@ -14,36 +16,31 @@ bool HasTwoCompoundParticiples(std::u16string_view verb) {
 
 namespace detail {
 
-void ConjugateCompoundNormalized(std::u16string_view verb, int person, int auxiliaryTense, FormString& out) {
+void CompoundTense(const VerbPieces& v, int auxiliaryTense, FormString& out) {
   out.clear();
-  if (person != 2 && auxiliaryTense < kCompoundInfinitive && ImpersonalVerbs.Contains(verb)) return;
-
-  FormString auxiliary;
-  ConjugateNormalized(u"haber", person, auxiliaryTense, auxiliary);
-  WorkList auxiliaries;
-  SplitAlternatives(auxiliary, auxiliaries);
+  const int person = v.person;
+  if (person != 2 && auxiliaryTense < kCompoundInfinitive && v.In(ImpersonalVerbs)) return;
 
   FormString participle;
-  ConjugateNormalized(verb, 0, kParticiple, participle);
+  ConjugateAgain(v, 0, kParticiple, participle);
   if (participle.empty()) return;
-  WorkList participles;
-  SplitAlternatives(participle, participles);
-  if (!HasTwoCompoundParticiples(verb)) KeepFirstAlternative(participles);
+  // Both participles only where Spanish has two (the listed form holds both).
+  const bool bothParticiples = v.facts.participle && v.facts.participle->find(kAlternativeSeparator) != std::u16string_view::npos;
+  const std::u16string_view participles = bothParticiples ? participle : FirstAlternative(participle);
+
+  static const VerbPieces haber = CutVerb(u"haber"sv, 0);
+  FormString auxiliary;
+  ConjugateAgain(haber, person, auxiliaryTense, auxiliary);
 
   // Every participle with the first auxiliary, then every one with the second.
-  const std::size_t auxiliaryCount = auxiliaries.size() >= 2 ? 2 : 1;
-  for (std::size_t a = 0; a < auxiliaryCount; ++a) {
-    for (const std::u16string& kept : participles) {
-      std::u16string form = auxiliaries[a];
-      form += u' ';
-      form += kept;
-      AppendAlternative(out, form);
-    }
-  }
-}
-
-void CompoundTense(const VerbPieces& v, int auxiliaryTense, FormString& out) {
-  ConjugateCompoundNormalized(v.verb, v.person, auxiliaryTense, out);
+  int auxiliaries = 0;
+  ForEachAlternative(auxiliary, [&](std::u16string_view haber) {
+    if (++auxiliaries > 2) return;
+    ForEachAlternative(participles, [&](std::u16string_view kept) {
+      if (!out.empty()) out += kAlternativeSeparator;
+      out.append(haber).append(1, u' ').append(kept);
+    });
+  });
 }
 
 }  // namespace detail

@@ -1,6 +1,7 @@
 #include "palomir/conjugate.h"
 
 #include <array>
+#include <functional>
 
 #include "palomir/stress.h"
 #include "palomir/text.h"
@@ -9,31 +10,35 @@
 #include "rule_table.h"
 #include "tenses.h"
 
+using namespace std::string_view_literals;
+
 namespace palomir {
 namespace detail {
 
 bool IsPerson(int person) { return person >= 0 && person < kPersonCount; }
 
 std::u16string_view RewrittenVerb(std::u16string_view verb) {
-  if (verb == u"podrir") return u"pudrir";
-  if (verb == u"repodrir") return u"repudrir";
+  if (verb == u"podrir"sv) return u"pudrir"sv;
+  if (verb == u"repodrir"sv) return u"repudrir"sv;
   return verb;
 }
 
 namespace {
 
 // The forms that defective verbs lack, tried in this order.
-bool IsRefusedByGuards(std::u16string_view verb, int person, int tense, Refusals refusals) {
+bool IsRefusedByGuards(const VerbPieces& v, int tense, Refusals refusals) {
+  const std::u16string_view verb = v.verb;
+  const int person = v.person;
   const bool nonPersonal = IsNonPersonalTense(tense);
-  if (DefectiveVerbs.Contains(verb))
+  if (v.In(DefectiveVerbs))
     return (tense == kPresentIndicative && person != 3 && person != 4) || tense == kPresentSubjunctive ||
            (tense == kImperative && person != 4);
-  if (IsOneOf(verb, {u"acaecer", u"acontecer", u"atañer"}))
+  if (IsOneOf(verb, {u"acaecer"sv, u"acontecer"sv, u"atañer"sv}))
     return refusals == Refusals::kAll && ((person != 2 && person != 5) || nonPersonal);
-  if (IsOneOf(verb, {u"adir", u"denegrir", u"usucapir"})) return !nonPersonal;
-  if (IsOneOf(verb, {u"descolorir", u"despavorir", u"fallir", u"preterir"})) return tense != kParticiple;
-  if (verb == u"aplacer") return tense >= kPreterite || (person != 2 && person != 5) || nonPersonal;
-  if (verb == u"balbucir")
+  if (IsOneOf(verb, {u"adir"sv, u"denegrir"sv, u"usucapir"sv})) return !nonPersonal;
+  if (IsOneOf(verb, {u"descolorir"sv, u"despavorir"sv, u"fallir"sv, u"preterir"sv})) return tense != kParticiple;
+  if (verb == u"aplacer"sv) return tense >= kPreterite || (person != 2 && person != 5) || nonPersonal;
+  if (verb == u"balbucir"sv)
     return (tense == kPresentIndicative && person == 0) || tense == kPresentSubjunctive ||
            (tense == kImperative && person != 1 && person != 4);
   return false;
@@ -45,28 +50,41 @@ constexpr std::array<int, 10> kAuxiliaryTenses = {
     kPresentSubjunctive, kImperfectSubjunctive, kFutureSubjunctive, kInfinitive, kGerund,
 };
 
+// Endings carry accents that a form of one syllable does not write. The
+// forms the rules borrow from one another are never such a word, so this is
+// settled once, on the way out; compound forms are made of longer words.
+void SettleMonosyllables(int tense, FormString& out) {
+  if (tense >= 0 && tense <= kParticiple) DropMonosyllableAccents(out);
+}
+
 }  // namespace
 
 void ConjugateNormalized(std::u16string_view verb, int person, int tense, FormString& out, Refusals refusals) {
+  if (tense == kInfinitive) {
+    out.assign(verb);  // before "podrir" is rewritten
+    return;
+  }
+  ConjugateAgain(CutVerb(RewrittenVerb(verb), person), person, tense, out, refusals);
+}
+
+void ConjugateAgain(const VerbPieces& pieces, int person, int tense, FormString& out, Refusals refusals) {
   out.clear();
   if (tense == kInfinitive) {
-    out.assign(verb);
+    out.assign(pieces.verb);
     return;
   }
   if (tense == kHaberseInfinitive) {
-    out.assign(u"haberse");
+    out.assign(u"haberse"sv);
     return;
   }
   if (tense == kHabiendoseGerund) {
-    out.assign(u"habiéndose");
+    out.assign(u"habiéndose"sv);
     return;
   }
   if (!IsPerson(person) || tense < 0 || tense >= kInfinitive) return;
+  const VerbPieces v = ForPerson(pieces, person);
+  if (IsRefusedByGuards(v, tense, refusals)) return;
 
-  verb = RewrittenVerb(verb);
-  if (IsRefusedByGuards(verb, person, tense, refusals)) return;
-
-  const VerbPieces v = CutVerb(verb, person);
   switch (tense) {
     case kPresentIndicative: PresentIndicative(v, out, refusals); break;
     case kImperfectIndicative: ImperfectIndicative(v, out); break;
@@ -79,10 +97,8 @@ void ConjugateNormalized(std::u16string_view verb, int person, int tense, FormSt
     case kImperative: Imperative(v, out); break;
     case kGerund: Gerund(v, out); break;
     case kParticiple: Participle(v, out); break;
-    default: CompoundTense(v, kAuxiliaryTenses[tense - kPresentPerfect], out); break;
+    default: CompoundTense(v, kAuxiliaryTenses[tense - kPresentPerfect], out); return;
   }
-  // Endings carry accents that a form of one syllable does not write.
-  DropMonosyllableAccents(out);
 }
 
 }  // namespace detail
@@ -91,26 +107,42 @@ void ConjugateCore(std::u16string_view verb, int person, int tense, FormString& 
   std::u16string normalized;
   NormalizeVerb(verb, normalized);
   detail::ConjugateNormalized(normalized, person, tense, out);
+  detail::SettleMonosyllables(tense, out);
 }
 
 void ConjugateCompound(std::u16string_view verb, int person, int auxiliaryTense, FormString& out) {
   std::u16string normalized;
   NormalizeVerb(verb, normalized);
-  detail::ConjugateCompoundNormalized(detail::RewrittenVerb(normalized), person, auxiliaryTense, out);
+  if (!detail::IsPerson(person)) {
+    out.clear();
+    return;
+  }
+  detail::CompoundTense(detail::CutVerb(detail::RewrittenVerb(normalized), person), auxiliaryTense, out);
 }
 
 void Conjugate(std::u16string_view verb, int person, int tense, FormString& out) {
-  std::u16string normalized;
-  NormalizeVerb(verb, normalized);
+  // A verb already in its normal form is used where it stands, unless it
+  // lies in `out`, which is about to be written.
+  const bool inOut = std::less_equal<>{}(out.data(), verb.data()) &&
+                     std::less_equal<>{}(verb.data(), out.data() + out.size());
+  std::u16string copy;
+  std::u16string_view normalized = verb;
+  if (inOut || !IsNormalizedVerb(verb)) {
+    NormalizeVerb(verb, copy);
+    normalized = copy;
+  }
   // The pseudo-tenses of the pronominal auxiliary are not for callers.
   if (tense < 0 || tense > kInfinitive || (tense != kInfinitive && !detail::IsPerson(person))) {
     out.clear();
   } else if (tense == kInfinitive) {
-    out = std::move(normalized);
-  } else if (normalized.ends_with(u"se")) {
-    detail::Pronominal(normalized, person, tense, out);
+    out.assign(normalized);
   } else {
-    detail::ConjugateNormalized(normalized, person, tense, out);
+    if (normalized.ends_with(u"se"sv)) {
+      detail::Pronominal(normalized, person, tense, out);
+    } else {
+      detail::ConjugateNormalized(normalized, person, tense, out);
+    }
+    detail::SettleMonosyllables(tense, out);
   }
 }
 

@@ -12,10 +12,6 @@ void SplitAlternatives(std::u16string_view form, WorkList& list) {
   }
 }
 
-void KeepFirstAlternative(WorkList& list) {
-  if (list.size() > 1) list.resize(1);
-}
-
 void DropLastChar(std::u16string_view text, std::u16string& out) {
   if (!text.empty()) text.remove_suffix(1);
   out.assign(text);

@@ -4,13 +4,15 @@
 #include "rule_table.h"
 #include "tenses.h"
 
+using namespace std::string_view_literals;
+
 namespace palomir::detail {
 namespace {
 
 bool RaisesGerundStem(const VerbPieces& v) {
-  return v.Tail5 == u"decir" || v.Tail5 == u"venir" || v.Tail4 == u"egir" || v.Tail6 == u"seguir" ||
-         IsOneOf(v.verb, {u"dormir", u"erguir", u"poder", u"morir", u"premorir"}) || SentirVerbs.Contains(v.verb) ||
-         PedirVerbs.Contains(v.verb);
+  return v.Tail5 == u"decir"sv || v.Tail5 == u"venir"sv || v.Tail4 == u"egir"sv || v.Tail6 == u"seguir"sv ||
+         IsOneOf(v.verb, {u"dormir"sv, u"erguir"sv, u"poder"sv, u"morir"sv, u"premorir"sv}) || v.In(SentirVerbs) ||
+         v.In(PedirVerbs);
 }
 
 }  // namespace
@@ -18,47 +20,47 @@ bool RaisesGerundStem(const VerbPieces& v) {
 void Gerund(const VerbPieces& v, FormString& out) {
   const std::u16string_view verb = v.verb;
   const std::u16string Stem = RaisesGerundStem(v) ? RaiseStemVowel(v.Stem) : std::u16string(v.Stem);
-  if (verb == u"soler") return;
-  if (verb == u"ser") {
-    out = u"siendo";
-  } else if (v.Tail3 == u"ñir" || v.Tail3 == u"ñer" || v.Tail4 == u"llir" || v.Tail4 == u"ller") {
-    out = Concat(Stem, u"endo");
-  } else if (verb == u"ir") {
-    out = u"yendo";
-  } else if (v.Tail3 == u"eír") {
-    out = Concat(v.Head3, u"iendo");
-  } else if (verb == u"ver") {
-    out = u"viendo";
-  } else if (v.Tail3 == u"aer" || v.Tail3 == u"eer" || v.Tail3 == u"oer" || IsOneOf(verb, {u"embaír", u"oír"}) ||
+  if (verb == u"soler"sv) return;
+  if (verb == u"ser"sv) {
+    out = u"siendo"sv;
+  } else if (v.Tail3 == u"ñir"sv || v.Tail3 == u"ñer"sv || v.Tail4 == u"llir"sv || v.Tail4 == u"ller"sv) {
+    Assign(out, Stem, u"endo"sv);
+  } else if (verb == u"ir"sv) {
+    out = u"yendo"sv;
+  } else if (v.Tail3 == u"eír"sv) {
+    Assign(out, v.Head3, u"iendo"sv);
+  } else if (verb == u"ver"sv) {
+    out = u"viendo"sv;
+  } else if (v.Tail3 == u"aer"sv || v.Tail3 == u"eer"sv || v.Tail3 == u"oer"sv || IsOneOf(verb, {u"embaír"sv, u"oír"sv}) ||
              IsUirVerb(v.Tail3, v.Tail4)) {
-    out = AddY(Stem) + u"endo";
-  } else if (v.Tail2 == u"ar") {
-    out = Concat(Stem, u"ando");
+    Assign(out, AddY(Stem), u"endo"sv);
+  } else if (v.Tail2 == u"ar"sv) {
+    Assign(out, Stem, u"ando"sv);
   } else {
-    out = Concat(Stem, u"iendo");
+    Assign(out, Stem, u"iendo"sv);
   }
 }
 
 void Participle(const VerbPieces& v, FormString& out) {
   const std::u16string_view verb = v.verb;
-  if (const auto listed = ListedParticiple(verb)) {
+  if (const auto listed = v.facts.participle) {
     out = *listed;
-  } else if (verb == u"soler") {
+  } else if (verb == u"soler"sv) {
     return;
-  } else if (v.Tail5 == u"poner") {
-    out = Concat(v.Head5, u"puesto");
-  } else if (v.Tail5 == u"decir") {
-    out = Concat(v.Head5, u"dicho");
-  } else if (v.Tail5 == u"hacer") {
-    out = Concat(v.Head5, u"hecho");
-  } else if (v.Tail6 == u"volver") {
-    out = Concat(v.Head6, u"vuelto");
-  } else if (v.Tail3 == u"aer" || v.Tail3 == u"eer" || v.Tail3 == u"oer" || v.Tail2 == u"ír") {
-    out = Concat(v.Stem, u"ído");
-  } else if (v.Tail2 == u"ar") {
-    out = Concat(v.Stem, u"ado");
+  } else if (v.Tail5 == u"poner"sv) {
+    Assign(out, v.Head5, u"puesto"sv);
+  } else if (v.Tail5 == u"decir"sv) {
+    Assign(out, v.Head5, u"dicho"sv);
+  } else if (v.Tail5 == u"hacer"sv) {
+    Assign(out, v.Head5, u"hecho"sv);
+  } else if (v.Tail6 == u"volver"sv) {
+    Assign(out, v.Head6, u"vuelto"sv);
+  } else if (v.Tail3 == u"aer"sv || v.Tail3 == u"eer"sv || v.Tail3 == u"oer"sv || v.Tail2 == u"ír"sv) {
+    Assign(out, v.Stem, u"ído"sv);
+  } else if (v.Tail2 == u"ar"sv) {
+    Assign(out, v.Stem, u"ado"sv);
   } else {
-    out = Concat(v.Stem, u"ido");
+    Assign(out, v.Stem, u"ido"sv);
   }
 }
 

@@ -11,100 +11,102 @@
 #include "rule_table.h"
 #include "tenses.h"
 
+using namespace std::string_view_literals;
+
 namespace palomir::detail {
 namespace {
 
 constexpr Paradigm kWholeVerbs[] = {
-    {u"ir", {u"voy", u"vas", u"va", u"vamos", u"vais", u"van"}},
-    {u"ser", {u"soy", u"eres", u"es", u"somos", u"sois", u"son"}},
-    {u"estar", {u"estoy", u"estás", u"está", u"estamos", u"estáis", u"están"}},
-    {u"erguir", {u"irgo/yergo", u"irgues/yergues", u"irgue/yergue", u"erguimos", u"erguís", u"irguen/yerguen"}},
-    {u"haber", {u"he", u"has", u"ha", u"hemos", u"habéis", u"han"}},
+    {u"ir"sv, {u"voy"sv, u"vas"sv, u"va"sv, u"vamos"sv, u"vais"sv, u"van"sv}},
+    {u"ser"sv, {u"soy"sv, u"eres"sv, u"es"sv, u"somos"sv, u"sois"sv, u"son"sv}},
+    {u"estar"sv, {u"estoy"sv, u"estás"sv, u"está"sv, u"estamos"sv, u"estáis"sv, u"están"sv}},
+    {u"erguir"sv, {u"irgo/yergo"sv, u"irgues/yergues"sv, u"irgue/yergue"sv, u"erguimos"sv, u"erguís"sv, u"irguen/yerguen"sv}},
+    {u"haber"sv, {u"he"sv, u"has"sv, u"ha"sv, u"hemos"sv, u"habéis"sv, u"han"sv}},
 };
 
-constexpr PersonForms kTenerForms = {u"tengo", u"tienes", u"tiene", u"tenemos", u"tenéis", u"tienen"};
+constexpr PersonForms kTenerForms = {u"tengo"sv, u"tienes"sv, u"tiene"sv, u"tenemos"sv, u"tenéis"sv, u"tienen"sv};
 
-constexpr PersonForms kErEndings = {u"o", u"es", u"e", u"emos", u"éis", u"en"};
-constexpr PersonForms kIrEndings = {u"o", u"es", u"e", u"mos", u"ís", u"en"};  // nosotros on Head1
+constexpr PersonForms kErEndings = {u"o"sv, u"es"sv, u"e"sv, u"emos"sv, u"éis"sv, u"en"sv};
+constexpr PersonForms kIrEndings = {u"o"sv, u"es"sv, u"e"sv, u"mos"sv, u"ís"sv, u"en"sv};  // nosotros on Head1
 
 constexpr FormRule kErYoForms[] = {
-    {Verb(u"caber"), Literal(u"quepo")},
-    {Ending(u"ger"), Head(3, u"jo")},
-    {Verb(u"ver"), Literal(u"veo")},
-    {Verb(u"raer"), Literal(u"rao/raigo/rayo")},
-    {Ending(u"traer"), Head(5, u"traigo")},
-    {Verb(u"valer"), Head(5, u"valgo")},
-    {Verb(u"equivaler"), Head(5, u"valgo")},
-    {Verb(u"prevaler"), Head(5, u"valgo")},
-    {Verb(u"mecer"), Head(3, u"zo")},
-    {Verb(u"ejercer"), Head(3, u"zo")},
-    {Verb(u"remecer"), Head(3, u"zo")},
-    {Ending(u"vencer"), Head(3, u"zo")},
-    {Verb(u"caer"), Literal(u"caigo")},
-    {Ending(u"hacer"), Head(5, u"hago")},
-    {Verb(u"satisfacer"), Literal(u"satisfago")},
-    {Ending(u"cocer"), Head(5, u"cuezo")},
-    {Ending(u"torcer"), Head(6, u"tuerzo")},
-    {Ending(u"poner"), Head(5, u"pongo")},
-    {Verb(u"roer"), Literal(u"roo/roigo/royo")},
-    {Verb(u"yacer"), Literal(u"yazgo/yazco/yago")},
-    {Verb(u"saber"), Literal(u"sé")},
-    {Ending(u"ecer"), Head(3, u"zco")},
-    {Ending(u"nacer"), Head(3, u"zco")},
-    {Ending(u"conocer"), Head(3, u"zco")},
-    {Verb(u"placer"), Head(3, u"zco")},
+    {Verb(u"caber"sv), Literal(u"quepo"sv)},
+    {Ending(u"ger"sv), Head(3, u"jo"sv)},
+    {Verb(u"ver"sv), Literal(u"veo"sv)},
+    {Verb(u"raer"sv), Literal(u"rao/raigo/rayo"sv)},
+    {Ending(u"traer"sv), Head(5, u"traigo"sv)},
+    {Verb(u"valer"sv), Head(5, u"valgo"sv)},
+    {Verb(u"equivaler"sv), Head(5, u"valgo"sv)},
+    {Verb(u"prevaler"sv), Head(5, u"valgo"sv)},
+    {Verb(u"mecer"sv), Head(3, u"zo"sv)},
+    {Verb(u"ejercer"sv), Head(3, u"zo"sv)},
+    {Verb(u"remecer"sv), Head(3, u"zo"sv)},
+    {Ending(u"vencer"sv), Head(3, u"zo"sv)},
+    {Verb(u"caer"sv), Literal(u"caigo"sv)},
+    {Ending(u"hacer"sv), Head(5, u"hago"sv)},
+    {Verb(u"satisfacer"sv), Literal(u"satisfago"sv)},
+    {Ending(u"cocer"sv), Head(5, u"cuezo"sv)},
+    {Ending(u"torcer"sv), Head(6, u"tuerzo"sv)},
+    {Ending(u"poner"sv), Head(5, u"pongo"sv)},
+    {Verb(u"roer"sv), Literal(u"roo/roigo/royo"sv)},
+    {Verb(u"yacer"sv), Literal(u"yazgo/yazco/yago"sv)},
+    {Verb(u"saber"sv), Literal(u"sé"sv)},
+    {Ending(u"ecer"sv), Head(3, u"zco"sv)},
+    {Ending(u"nacer"sv), Head(3, u"zco"sv)},
+    {Ending(u"conocer"sv), Head(3, u"zco"sv)},
+    {Verb(u"placer"sv), Head(3, u"zco"sv)},
 };
 
 constexpr FormRule kIrYoForms[] = {
-    {Ending(u"seguir"), Head(6, u"sigo")},
-    {Ending(u"egir"), Head(4, u"ijo")},
-    {Verb(u"delinquir"), Head(4, u"co")},
-    {Verb(u"derrelinquir"), Head(4, u"co")},
-    {Ending(u"gir"), Head(3, u"jo")},
-    {Verb(u"asir"), Head(2, u"go")},
-    {Verb(u"desasir"), Head(2, u"go")},
-    {Ending(u"venir"), Head(2, u"go")},
-    {Ending(u"salir"), Head(2, u"go")},
-    {Verb(u"extinguir"), Head(4, u"go")},
-    {Verb(u"distinguir"), Head(4, u"go")},
-    {Ending(u"decir"), Head(5, u"digo")},
-    {Ending(u"ducir"), Head(3, u"zco")},
-    {Ending(u"lucir"), Head(3, u"zco")},
-    {Ending(u"cir"), Head(3, u"zo")},
-    {Verb(u"oír"), Literal(u"oigo")},
+    {Ending(u"seguir"sv), Head(6, u"sigo"sv)},
+    {Ending(u"egir"sv), Head(4, u"ijo"sv)},
+    {Verb(u"delinquir"sv), Head(4, u"co"sv)},
+    {Verb(u"derrelinquir"sv), Head(4, u"co"sv)},
+    {Ending(u"gir"sv), Head(3, u"jo"sv)},
+    {Verb(u"asir"sv), Head(2, u"go"sv)},
+    {Verb(u"desasir"sv), Head(2, u"go"sv)},
+    {Ending(u"venir"sv), Head(2, u"go"sv)},
+    {Ending(u"salir"sv), Head(2, u"go"sv)},
+    {Verb(u"extinguir"sv), Head(4, u"go"sv)},
+    {Verb(u"distinguir"sv), Head(4, u"go"sv)},
+    {Ending(u"decir"sv), Head(5, u"digo"sv)},
+    {Ending(u"ducir"sv), Head(3, u"zco"sv)},
+    {Ending(u"lucir"sv), Head(3, u"zco"sv)},
+    {Ending(u"cir"sv), Head(3, u"zo"sv)},
+    {Verb(u"oír"sv), Literal(u"oigo"sv)},
 };
 
 bool YoForm(std::span<const FormRule> rules, const VerbPieces& v, FormString& out) {
   if (v.person != 0) return false;
   const FormRule* rule = FirstMatch(rules, v.verb);
   if (rule == nullptr) return false;
-  out = rule->form.Build(v.verb);
+  rule->form.BuildInto(v.verb, out);
   return true;
 }
 
 void ArVerb(const VerbPieces& v, FormString& out) {
   const std::u16string_view verb = v.verb;
-  if (v.person == 0 && verb == u"dar") {
-    out = u"doy";
+  if (v.person == 0 && verb == u"dar"sv) {
+    out = u"doy"sv;
     return;
   }
   std::u16string Stem(v.Stem);
   if (!v.IsNosVos) {
-    if (verb == u"agorar") Stem = u"agüer";
-    if (verb == u"avergonzar") Stem = u"avergüenz";
-    if (verb == u"desosar") Stem = u"deshues";
-    if (v.Tail3 == u"uar" && v.Tail4 != u"guar") Stem = Concat(v.Head3, u"ú");
-    if (verb == u"ahincar") Stem = u"ahínc";
-    if (StressedIarVerbs.Contains(verb)) Stem = Concat(v.Head3, u"í");
-    if (IsOneOf(verb, {u"enraizar", u"arcaizar", u"desraizar", u"europaizar", u"judaizar"}))
-      Stem = Concat(v.Head4, u"íz");
-    if (HiatusVerbs.Contains(verb)) Stem = AccentLastVowel(Stem);
-    if (verb == u"cabrahigar") Stem = u"cabrahíg";
-    if (IsOneOf(verb, {u"empezar", u"comenzar", u"tropezar", u"encontrar", u"jugar"}) || EgarVerbs.Contains(verb) ||
-        IsOneOf(verb, {u"trocar", u"colgar", u"alongar", u"descolgar", u"holgar", u"rogar"}) ||
-        DiphthongVerbs.Contains(verb))
+    if (verb == u"agorar"sv) Stem = u"agüer"sv;
+    if (verb == u"avergonzar"sv) Stem = u"avergüenz"sv;
+    if (verb == u"desosar"sv) Stem = u"deshues"sv;
+    if (v.Tail3 == u"uar"sv && v.Tail4 != u"guar"sv) Stem = Concat(v.Head3, u"ú"sv);
+    if (verb == u"ahincar"sv) Stem = u"ahínc"sv;
+    if (v.In(StressedIarVerbs)) Stem = Concat(v.Head3, u"í"sv);
+    if (IsOneOf(verb, {u"enraizar"sv, u"arcaizar"sv, u"desraizar"sv, u"europaizar"sv, u"judaizar"sv}))
+      Stem = Concat(v.Head4, u"íz"sv);
+    if (v.In(HiatusVerbs)) Stem = AccentLastVowel(Stem);
+    if (verb == u"cabrahigar"sv) Stem = u"cabrahíg"sv;
+    if (IsOneOf(verb, {u"empezar"sv, u"comenzar"sv, u"tropezar"sv, u"encontrar"sv, u"jugar"sv}) || v.In(EgarVerbs) ||
+        IsOneOf(verb, {u"trocar"sv, u"colgar"sv, u"alongar"sv, u"descolgar"sv, u"holgar"sv, u"rogar"sv}) ||
+        v.In(DiphthongVerbs))
       Stem = DiphthongizeStem(Stem);
-    if (IsOneOf(verb, {u"errar", u"aberrar"})) Stem = Concat(v.Head5, u"yerr");
+    if (IsOneOf(verb, {u"errar"sv, u"aberrar"sv})) Stem = Concat(v.Head5, u"yerr"sv);
   }
   out = AddArPresentEnding(Stem, v.person);
 }
@@ -113,23 +115,23 @@ void ErVerb(const VerbPieces& v, FormString& out) {
   const std::u16string_view verb = v.verb;
   if (IsVerCompound(verb)) {
     FormString ver;
-    ConjugateNormalized(u"ver", v.person, kPresentIndicative, ver);
+    ConjugateNormalized(u"ver"sv, v.person, kPresentIndicative, ver);
     out = AttachPrefix(v.Head3, ver);  // "pre" + "ves": "prevés"
     return;
   }
   if (YoForm(kErYoForms, v, out)) return;
   std::u16string Stem(v.Stem);
   if (!v.IsNosVos) {
-    if (DiphthongVerbs.Contains(verb) || IsOneOf(verb, {u"mover", u"poder"}) || v.Tail6 == u"querer" ||
-        verb == u"soler" || v.Tail5 == u"olver" || v.Tail5 == u"cocer")
+    if (v.In(DiphthongVerbs) || IsOneOf(verb, {u"mover"sv, u"poder"sv}) || v.Tail6 == u"querer"sv ||
+        verb == u"soler"sv || v.Tail5 == u"olver"sv || v.Tail5 == u"cocer"sv)
       Stem = DiphthongizeStem(Stem);
-    if (verb == u"oler") Stem = u"huel";
+    if (verb == u"oler"sv) Stem = u"huel"sv;
   }
-  if (verb == u"ver" && v.person == 4) {
-    out = u"veis";
+  if (verb == u"ver"sv && v.person == 4) {
+    out = u"veis"sv;
     return;
   }
-  out = Concat(Stem, kErEndings[v.person]);
+  Assign(out, Stem, kErEndings[v.person]);
 }
 
 void IrVerb(const VerbPieces& v, FormString& out) {
@@ -137,43 +139,43 @@ void IrVerb(const VerbPieces& v, FormString& out) {
   if (YoForm(kIrYoForms, v, out)) return;
   std::u16string Stem(v.Stem);
   if (!v.IsNosVos) {
-    if (verb == u"adquirir" || SentirVerbs.Contains(verb) || verb == u"dormir" || v.Tail5 == u"venir" ||
-        verb == u"inquirir" || DiphthongVerbs.Contains(verb))
+    if (verb == u"adquirir"sv || v.In(SentirVerbs) || verb == u"dormir"sv || v.Tail5 == u"venir"sv ||
+        verb == u"inquirir"sv || v.In(DiphthongVerbs))
       Stem = DiphthongizeStem(Stem);
-    if (v.Tail4 == u"egir" || verb == u"pedir" || v.Tail5 == u"decir" || verb == u"reñir" || v.Tail6 == u"seguir" ||
-        PedirVerbs.Contains(verb))
+    if (v.Tail4 == u"egir"sv || verb == u"pedir"sv || v.Tail5 == u"decir"sv || verb == u"reñir"sv || v.Tail6 == u"seguir"sv ||
+        v.In(PedirVerbs))
       Stem = RaiseStemVowel(Stem);
-    if (IsUirVerb(v.Tail3, v.Tail4) || verb == u"oír") Stem = AddY(Stem);
-    if (v.Tail3 == u"eír") Stem = Concat(v.Head3, u"í");
-    if (IsOneOf(verb, {u"prohibir", u"cohibir"})) Stem = Concat(v.Head4, u"íb");
-    if (verb == u"reunir") Stem = u"reún";
+    if (IsUirVerb(v.Tail3, v.Tail4) || verb == u"oír"sv) Stem = AddY(Stem);
+    if (v.Tail3 == u"eír"sv) Stem = Concat(v.Head3, u"í"sv);
+    if (IsOneOf(verb, {u"prohibir"sv, u"cohibir"sv})) Stem = Concat(v.Head4, u"íb"sv);
+    if (verb == u"reunir"sv) Stem = u"reún"sv;
   }
-  out = Concat(v.person == 3 ? v.Head1 : std::u16string_view(Stem), kIrEndings[v.person]);
+  Assign(out, v.person == 3 ? v.Head1 : std::u16string_view(Stem), kIrEndings[v.person]);
   // These two have only nosotros and vosotros in this tense.
-  if (!v.IsNosVos && IsOneOf(verb, {u"abolir", u"embaír"})) out.clear();
+  if (!v.IsNosVos && IsOneOf(verb, {u"abolir"sv, u"embaír"sv})) out.clear();
 }
 
 }  // namespace
 
 void PresentIndicative(const VerbPieces& v, FormString& out, Refusals refusals) {
   const std::u16string_view verb = v.verb;
-  if (refusals == Refusals::kAll && v.person != 2 && ImpersonalVerbs.Contains(verb)) return;
-  if (verb == u"colar") {
-    out = AddArPresentEnding(u"col", v.person);
-    if (!v.IsNosVos) AppendAlternative(out, AddArPresentEnding(u"cuel", v.person));
+  if (refusals == Refusals::kAll && v.person != 2 && v.In(ImpersonalVerbs)) return;
+  if (verb == u"colar"sv) {
+    out = AddArPresentEnding(u"col"sv, v.person);
+    if (!v.IsNosVos) AppendAlternative(out, AddArPresentEnding(u"cuel"sv, v.person));
     return;
   }
   if (const Paradigm* paradigm = FindParadigm(kWholeVerbs, verb)) {
     out = paradigm->forms[v.person];
     return;
   }
-  if (v.Tail5 == u"tener") {
-    out = Concat(v.Head5, kTenerForms[v.person]);
+  if (v.Tail5 == u"tener"sv) {
+    Assign(out, v.Head5, kTenerForms[v.person]);
     return;
   }
-  if (v.Tail2 == u"ar") return ArVerb(v, out);
-  if (v.Tail2 == u"er") return ErVerb(v, out);
-  if (v.Tail2 == u"ir" || v.Tail2 == u"ír") return IrVerb(v, out);
+  if (v.Tail2 == u"ar"sv) return ArVerb(v, out);
+  if (v.Tail2 == u"er"sv) return ErVerb(v, out);
+  if (v.Tail2 == u"ir"sv || v.Tail2 == u"ír"sv) return IrVerb(v, out);
 }
 
 }  // namespace palomir::detail

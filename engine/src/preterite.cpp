@@ -6,45 +6,47 @@
 #include "rule_table.h"
 #include "tenses.h"
 
+using namespace std::string_view_literals;
+
 namespace palomir::detail {
 namespace {
 
-constexpr PersonForms kRegularArEndings = {u"é", u"aste", u"ó", u"amos", u"asteis", u"aron"};   // A
-constexpr PersonForms kRegularErIrEndings = {u"í", u"iste", u"ió", u"imos", u"isteis", u"ieron"};  // B
-constexpr PersonForms kStrongEndings = {u"e", u"iste", u"o", u"imos", u"isteis", u"ieron"};        // C
-constexpr PersonForms kDarVerEndings = {u"i", u"iste", u"io", u"imos", u"isteis", u"ieron"};       // D
-constexpr PersonForms kYEndings = {u"í", u"íste", u"yó", u"ímos", u"ísteis", u"yeron"};            // E
-constexpr PersonForms kVenirEndings = {u"ine", u"iniste", u"ino", u"inimos", u"inisteis", u"inieron"};  // F
-constexpr PersonForms kFutureSubjunctiveEndings = {u"", u"s", u"", u"mos", u"is", u"n"};         // G
+constexpr PersonForms kRegularArEndings = {u"é"sv, u"aste"sv, u"ó"sv, u"amos"sv, u"asteis"sv, u"aron"sv};   // A
+constexpr PersonForms kRegularErIrEndings = {u"í"sv, u"iste"sv, u"ió"sv, u"imos"sv, u"isteis"sv, u"ieron"sv};  // B
+constexpr PersonForms kStrongEndings = {u"e"sv, u"iste"sv, u"o"sv, u"imos"sv, u"isteis"sv, u"ieron"sv};        // C
+constexpr PersonForms kDarVerEndings = {u"i"sv, u"iste"sv, u"io"sv, u"imos"sv, u"isteis"sv, u"ieron"sv};       // D
+constexpr PersonForms kYEndings = {u"í"sv, u"íste"sv, u"yó"sv, u"ímos"sv, u"ísteis"sv, u"yeron"sv};            // E
+constexpr PersonForms kVenirEndings = {u"ine"sv, u"iniste"sv, u"ino"sv, u"inimos"sv, u"inisteis"sv, u"inieron"sv};  // F
+constexpr PersonForms kFutureSubjunctiveEndings = {u""sv, u"s"sv, u""sv, u"mos"sv, u"is"sv, u"n"sv};         // G
 
-constexpr PersonForms kSerIrForms = {u"fui", u"fuiste", u"fue", u"fuimos", u"fuisteis", u"fueron"};
-constexpr PersonForms kHaberForms = {u"hube", u"hubiste", u"hubo", u"hubimos", u"hubisteis", u"hubieron"};
+constexpr PersonForms kSerIrForms = {u"fui"sv, u"fuiste"sv, u"fue"sv, u"fuimos"sv, u"fuisteis"sv, u"fueron"sv};
+constexpr PersonForms kHaberForms = {u"hube"sv, u"hubiste"sv, u"hubo"sv, u"hubimos"sv, u"hubisteis"sv, u"hubieron"sv};
 
 // The strong stems; a verb matching none of these rows has no strong stem.
 constexpr FormRule kStrongStems[] = {
-    {Ending(u"traer"), Head(5, u"traj")},
-    {Verb(u"saber"), Literal(u"sup")},
-    {Ending(u"querer"), Head(4, u"is")},
-    {Ending(u"ducir"), Head(3, u"j")},
-    {Ending(u"poner"), Head(5, u"pus")},
-    {Ending(u"hacer"), Head(5, u"hic")},
-    {Ending(u"decir"), Head(5, u"dij")},
-    {Ending(u"tener"), Head(5, u"tuv")},
-    {Verb(u"poder"), Literal(u"pud")},
-    {Verb(u"caber"), Literal(u"cup")},
-    {Verb(u"estar"), Head(2, u"uv")},
-    {Verb(u"andar"), Head(2, u"uv")},
-    {Verb(u"desandar"), Head(2, u"uv")},
+    {Ending(u"traer"sv), Head(5, u"traj"sv)},
+    {Verb(u"saber"sv), Literal(u"sup"sv)},
+    {Ending(u"querer"sv), Head(4, u"is"sv)},
+    {Ending(u"ducir"sv), Head(3, u"j"sv)},
+    {Ending(u"poner"sv), Head(5, u"pus"sv)},
+    {Ending(u"hacer"sv), Head(5, u"hic"sv)},
+    {Ending(u"decir"sv), Head(5, u"dij"sv)},
+    {Ending(u"tener"sv), Head(5, u"tuv"sv)},
+    {Verb(u"poder"sv), Literal(u"pud"sv)},
+    {Verb(u"caber"sv), Literal(u"cup"sv)},
+    {Verb(u"estar"sv), Head(2, u"uv"sv)},
+    {Verb(u"andar"sv), Head(2, u"uv"sv)},
+    {Verb(u"desandar"sv), Head(2, u"uv"sv)},
 };
 
 // Yo forms of -ar verbs whose consonant is spelt otherwise before "é".
 constexpr FormRule kArYoSpellings[] = {
-    {Ending(u"car"), Head(3, u"qué")},
-    {Verb(u"regar"), Literal(u"regué")},
-    {Verb(u"averiguar"), Literal(u"averigüé")},
-    {Ending(u"gar"), Head(2, u"ué")},
-    {Ending(u"guar"), Head(3, u"üé")},
-    {Ending(u"zar"), Head(3, u"cé")},
+    {Ending(u"car"sv), Head(3, u"qué"sv)},
+    {Verb(u"regar"sv), Literal(u"regué"sv)},
+    {Verb(u"averiguar"sv), Literal(u"averigüé"sv)},
+    {Ending(u"gar"sv), Head(2, u"ué"sv)},
+    {Ending(u"guar"sv), Head(3, u"üé"sv)},
+    {Ending(u"zar"sv), Head(3, u"cé"sv)},
 };
 
 bool IsThirdPerson(int person) { return person == 2 || person == 5; }
@@ -54,38 +56,42 @@ void ErIrVerb(const VerbPieces& v, FormString& out) {
   const int person = v.person;
   std::u16string Stem(v.Stem);
   if (IsThirdPerson(person) &&
-      (IsOneOf(verb, {u"dormir", u"morir", u"premorir", u"erguir", u"pedir"}) || v.Tail4 == u"egir" ||
-       v.Tail6 == u"seguir" || SentirVerbs.Contains(verb) || PedirVerbs.Contains(verb)))
+      (IsOneOf(verb, {u"dormir"sv, u"morir"sv, u"premorir"sv, u"erguir"sv, u"pedir"sv}) || v.Tail4 == u"egir"sv ||
+       v.Tail6 == u"seguir"sv || v.In(SentirVerbs) || v.In(PedirVerbs)))
     Stem = RaiseStemVowel(Stem);
   const bool uirVerb = IsUirVerb(v.Tail3, v.Tail4);
-  if (v.Tail3 == u"ñir" || v.Tail5 == u"ullir" || uirVerb || IsOneOf(verb, {u"tañer", u"atañer", u"empeller"})) {
+  if (v.Tail3 == u"ñir"sv || v.Tail5 == u"ullir"sv || uirVerb || IsOneOf(verb, {u"tañer"sv, u"atañer"sv, u"empeller"sv})) {
     if (uirVerb && IsThirdPerson(person)) Stem = AddY(Stem);
     if (person == 2) {
-      out = Concat(Stem, u"ó");
+      Assign(out, Stem, u"ó"sv);
       return;
     }
     if (person == 5) {
-      out = Concat(Stem, u"eron");
+      Assign(out, Stem, u"eron"sv);
       return;
     }
   }
-  if (verb == u"placer" && person == 2) {
-    out = u"plació/plugo";
+  if (verb == u"placer"sv && person == 2) {
+    out = u"plació/plugo"sv;
     return;
   }
-  if (verb == u"placer" && person == 5) {
-    out = u"placieron/pluguieron";
+  if (verb == u"placer"sv && person == 5) {
+    out = u"placieron/pluguieron"sv;
     return;
   }
-  out = Concat(Stem, kRegularErIrEndings[person]);
+  Assign(out, Stem, kRegularErIrEndings[person]);
 }
 
 // The ellos preterite cut before "ron": "hablaron" gives "habla", "tuvieron" "tuvie".
 std::u16string SubjunctiveStem(const VerbPieces& v) {
+  VerbPieces ellos = v;
+  ellos.person = 5;
+  ellos.IsNosVos = false;
   FormString base;
-  Preterite(CutVerb(v.verb, 5), base, Refusals::kLeaveOutImpersonal);
-  std::u16string_view first = FirstAlternative(base);
-  return std::u16string(first.substr(0, first.size() >= 3 ? first.size() - 3 : 0));
+  Preterite(ellos, base, Refusals::kLeaveOutImpersonal);
+  base.resize(FirstAlternative(base).size());
+  base.resize(base.size() >= 3 ? base.size() - 3 : 0);
+  return base;
 }
 
 }  // namespace
@@ -93,35 +99,40 @@ std::u16string SubjunctiveStem(const VerbPieces& v) {
 void Preterite(const VerbPieces& v, FormString& out, Refusals refusals) {
   const std::u16string_view verb = v.verb;
   const int person = v.person;
-  if (refusals == Refusals::kAll && person != 2 && ImpersonalVerbs.Contains(verb)) return;
-  if (v.Tail5 == u"decir" && person == 5) {
-    out = Concat(v.Head5, u"dijeron");
-  } else if (v.Tail5 == u"traer" && person == 5) {
-    out = Concat(v.Stem, u"jeron");
-  } else if (IsOneOf(verb, {u"ser", u"ir"})) {
+  if (refusals == Refusals::kAll && person != 2 && v.In(ImpersonalVerbs)) return;
+  if (v.Tail5 == u"decir"sv && person == 5) {
+    Assign(out, v.Head5, u"dijeron"sv);
+  } else if (v.Tail5 == u"traer"sv && person == 5) {
+    Assign(out, v.Stem, u"jeron"sv);
+  } else if (IsOneOf(verb, {u"ser"sv, u"ir"sv})) {
     out = kSerIrForms[person];
-  } else if (v.Tail5 == u"venir") {
-    out = Concat(v.Head4, kVenirEndings[person]);
-  } else if (person == 5 && v.Tail5 == u"ducir") {
-    out = Concat(v.Head3, u"jeron");
-  } else if (v.Tail3 == u"eír") {
-    const PersonForms reirEndings = {u"", u"ste", u"ió", u"mos", u"steis", u"ieron"};
-    out = Concat(person == 2 || person == 5 ? v.Head3 : v.Head1, reirEndings[person]);
-  } else if (IsOneOf(verb, {u"caer", u"embaír", u"oír", u"raer", u"roer"}) || v.Tail3 == u"eer") {
-    out = Concat(v.Stem, kYEndings[person]);
-  } else if (person == 2 && v.Tail5 == u"hacer") {
-    out = Concat(v.Head5, u"hizo");
-  } else if (verb == u"satisfacer") {
-    out = person == 2 ? u"satisfizo" : Concat(u"satisfic", kStrongEndings[person]);
+  } else if (v.Tail5 == u"venir"sv) {
+    Assign(out, v.Head4, kVenirEndings[person]);
+  } else if (person == 5 && v.Tail5 == u"ducir"sv) {
+    Assign(out, v.Head3, u"jeron"sv);
+  } else if (v.Tail3 == u"eír"sv) {
+    const PersonForms reirEndings = {u""sv, u"ste"sv, u"ió"sv, u"mos"sv, u"steis"sv, u"ieron"sv};
+    Assign(out, person == 2 || person == 5 ? v.Head3 : v.Head1, reirEndings[person]);
+  } else if (IsOneOf(verb, {u"caer"sv, u"embaír"sv, u"oír"sv, u"raer"sv, u"roer"sv}) || v.Tail3 == u"eer"sv) {
+    Assign(out, v.Stem, kYEndings[person]);
+  } else if (person == 2 && v.Tail5 == u"hacer"sv) {
+    Assign(out, v.Head5, u"hizo"sv);
+  } else if (verb == u"satisfacer"sv) {
+    Assign(out, person == 2 ? u"satisfizo"sv : u"satisfic"sv, person == 2 ? u""sv : kStrongEndings[person]);
   } else if (const FormRule* strong = FirstMatch(kStrongStems, verb)) {
-    out = strong->form.Build(verb) + std::u16string(kStrongEndings[person]);
-  } else if (IsOneOf(verb, {u"dar", u"ver"})) {
-    out = Concat(v.Stem, kDarVerEndings[person]);
-  } else if (verb == u"haber") {
+    strong->form.BuildInto(verb, out);
+    out += kStrongEndings[person];
+  } else if (IsOneOf(verb, {u"dar"sv, u"ver"sv})) {
+    Assign(out, v.Stem, kDarVerEndings[person]);
+  } else if (verb == u"haber"sv) {
     out = kHaberForms[person];
-  } else if (v.Tail2 == u"ar") {
+  } else if (v.Tail2 == u"ar"sv) {
     const FormRule* spelling = person == 0 ? FirstMatch(kArYoSpellings, verb) : nullptr;
-    out = spelling ? spelling->form.Build(verb) : Concat(v.Stem, kRegularArEndings[person]);
+    if (spelling) {
+      spelling->form.BuildInto(verb, out);
+    } else {
+      Assign(out, v.Stem, kRegularArEndings[person]);
+    }
   } else {
     ErIrVerb(v, out);
   }
@@ -129,27 +140,27 @@ void Preterite(const VerbPieces& v, FormString& out, Refusals refusals) {
 
 void ImperfectSubjunctive(const VerbPieces& v, FormString& out) {
   const std::u16string_view verb = v.verb;
-  if (v.person != 2 && ImpersonalVerbs.Contains(verb)) return;
-  if (verb == u"placer" && v.person == 2) {
-    out = u"placiera/pluguiera/placiese/pluguiese";
+  if (v.person != 2 && v.In(ImpersonalVerbs)) return;
+  if (verb == u"placer"sv && v.person == 2) {
+    out = u"placiera/pluguiera/placiese/pluguiese"sv;
     return;
   }
-  if (verb == u"soler") return;
+  if (verb == u"soler"sv) return;
   out = ImperfectSubjunctiveForms(SubjunctiveStem(v), v.person);
 }
 
 void FutureSubjunctive(const VerbPieces& v, FormString& out) {
   const std::u16string_view verb = v.verb;
-  if (v.person != 2 && ImpersonalVerbs.Contains(verb)) return;
-  if (verb == u"soler") return;
-  if (verb == u"placer" && v.person == 2) {
-    out = u"placiere/plugiere";
+  if (v.person != 2 && v.In(ImpersonalVerbs)) return;
+  if (verb == u"soler"sv) return;
+  if (verb == u"placer"sv && v.person == 2) {
+    out = u"placiere/plugiere"sv;
     return;
   }
   std::u16string Stem = SubjunctiveStem(v);
   if (v.person == 3) Stem = AccentLastLetter(Stem);
-  Stem += u"re";
-  out = Concat(Stem, kFutureSubjunctiveEndings[v.person]);
+  Stem += u"re"sv;
+  Assign(out, Stem, kFutureSubjunctiveEndings[v.person]);
 }
 
 }  // namespace palomir::detail

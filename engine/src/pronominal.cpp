@@ -6,6 +6,8 @@
 #include "rule_table.h"
 #include "tenses.h"
 
+using namespace std::string_view_literals;
+
 namespace palomir::detail {
 
 void Pronominal(std::u16string_view verb, int person, int tense, FormString& out) {
@@ -15,36 +17,31 @@ void Pronominal(std::u16string_view verb, int person, int tense, FormString& out
   ConjugateNormalized(base, person, tense, baseForm);
   if (baseForm.empty() && tense != kCompoundInfinitive && tense != kCompoundGerund) return;
 
-  if (tense == kCompoundInfinitive) return ConjugateCompoundNormalized(base, 0, kHaberseInfinitive, out);
-  if (tense == kCompoundGerund) return ConjugateCompoundNormalized(base, 0, kHabiendoseGerund, out);
+  if (tense == kCompoundInfinitive || tense == kCompoundGerund) {
+    const int auxiliary = tense == kCompoundInfinitive ? kHaberseInfinitive : kHabiendoseGerund;
+    return CompoundTense(CutVerb(RewrittenVerb(base), 0), auxiliary, out);
+  }
   if (tense == kParticiple) return;  // a pronominal verb has no participle
   if (tense == kImperative && person == 0) return;
 
   std::u16string pronoun;
   ReflexivePronoun(person, pronoun);
-  WorkList alternatives;
-  SplitAlternatives(baseForm, alternatives);
-  for (const std::u16string& plain : alternatives) {
-    std::u16string form;
+  ForEachAlternative(baseForm, [&](std::u16string_view plain) {
+    if (!out.empty()) out += kAlternativeSeparator;
     if (tense == kImperative && (person == 3 || person == 4)) {
       // The final s or d goes before the pronoun (lavemos: lavémonos, lavad:
       // lavaos), but for "idos"; the stress stays where the plain form had it.
-      if (person == 4 && base == u"ir") {
-        form = plain;
-      } else {
-        DropLastChar(plain, form);
-      }
-      form += person == 3 ? u"nos" : u"os";
-      form = WithStressAt(form, StressedVowel(plain));
+      std::u16string form(plain.substr(0, plain.size() - (person == 4 && base == u"ir"sv ? 0 : 1)));
+      form += person == 3 ? u"nos"sv : u"os"sv;
+      out += WithStressAt(form, StressedVowel(plain));
     } else if (tense == kImperative) {
-      form = AttachEnclitic(plain, pronoun);
+      out += AttachEnclitic(plain, pronoun);
     } else if (tense == kGerund) {
-      form = AttachEnclitic(plain, u"se");
+      out += AttachEnclitic(plain, u"se"sv);
     } else {
-      form = pronoun + u' ' + plain;
+      out.append(pronoun).append(1, u' ').append(plain);
     }
-    AppendAlternative(out, form);
-  }
+  });
 }
 
 }  // namespace palomir::detail

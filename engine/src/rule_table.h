@@ -12,6 +12,8 @@
 
 namespace palomir::detail {
 
+using namespace std::string_view_literals;
+
 struct VerbMatch {
   bool byEnding;
   std::u16string_view text;
@@ -28,10 +30,19 @@ struct HeadPlus {
   std::size_t cut;  // letters cut from the end of the verb; the whole verb when it is shorter
   std::u16string_view text;
 
+  std::u16string_view HeadOf(std::u16string_view verb) const {
+    return verb.size() > cut ? verb.substr(0, verb.size() - cut) : std::u16string_view();
+  }
+
   std::u16string Build(std::u16string_view verb) const {
-    std::u16string form(verb.size() > cut ? verb.substr(0, verb.size() - cut) : std::u16string_view());
-    form += text;
+    std::u16string form;
+    BuildInto(verb, form);
     return form;
+  }
+
+  void BuildInto(std::u16string_view verb, std::u16string& out) const {
+    out.assign(HeadOf(verb));
+    out.append(text);
   }
 };
 
@@ -58,6 +69,12 @@ inline std::u16string Concat(std::u16string_view a, std::u16string_view b) {
   text.reserve(a.size() + b.size());
   text.append(a).append(b);
   return text;
+}
+
+// out = a + b, in the storage out already has.
+inline void Assign(std::u16string& out, std::u16string_view a, std::u16string_view b) {
+  out.assign(a);
+  out.append(b);
 }
 
 inline bool IsOneOf(std::u16string_view verb, std::initializer_list<std::u16string_view> verbs) {

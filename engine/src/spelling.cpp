@@ -5,14 +5,16 @@
 
 #include "palomir/vocabulary.h"
 
+using namespace std::string_view_literals;
+
 namespace palomir {
 namespace {
 
 constexpr char16_t kVowelTableFirst = 96;
 constexpr char16_t kVowelTableLast = 255;
 
-constexpr std::u16string_view kPlainVowels = u"aeiou";
-constexpr std::u16string_view kAccentedVowels = u"áéíóú";
+constexpr std::u16string_view kPlainVowels = u"aeiou"sv;
+constexpr std::u16string_view kAccentedVowels = u"áéíóú"sv;
 
 // One bit per character code from 96 to 255.
 using VowelBits = std::array<std::uint64_t, 3>;
@@ -32,10 +34,10 @@ constexpr VowelBits kVowelTable = MakeVowelTable();
 
 using PersonEndings = std::array<std::u16string_view, kPersonCount>;
 
-constexpr PersonEndings kArPresentEndings = {u"o", u"as", u"a", u"amos", u"áis", u"an"};
-constexpr PersonEndings kErPresentEndings = {u"e", u"es", u"e", u"emos", u"éis", u"en"};
-constexpr PersonEndings kImperfectSubjunctiveRa = {u"ra", u"ras", u"ra", u"ramos", u"rais", u"ran"};
-constexpr PersonEndings kImperfectSubjunctiveSe = {u"se", u"ses", u"se", u"semos", u"seis", u"sen"};
+constexpr PersonEndings kArPresentEndings = {u"o"sv, u"as"sv, u"a"sv, u"amos"sv, u"áis"sv, u"an"sv};
+constexpr PersonEndings kErPresentEndings = {u"e"sv, u"es"sv, u"e"sv, u"emos"sv, u"éis"sv, u"en"sv};
+constexpr PersonEndings kImperfectSubjunctiveRa = {u"ra"sv, u"ras"sv, u"ra"sv, u"ramos"sv, u"rais"sv, u"ran"sv};
+constexpr PersonEndings kImperfectSubjunctiveSe = {u"se"sv, u"ses"sv, u"se"sv, u"semos"sv, u"seis"sv, u"sen"sv};
 
 bool IsPerson(int person) { return person >= 0 && person < kPersonCount; }
 
@@ -88,7 +90,7 @@ std::u16string AccentLastVowel(std::u16string_view text) {
 std::u16string DiphthongizeStem(std::u16string_view stem) {
   for (auto i = stem.size(); i-- > 0;) {
     if (!IsVowel(stem[i])) continue;
-    const std::u16string_view diphthong = (stem[i] == u'e' || stem[i] == u'i') ? u"ie" : u"ue";
+    const std::u16string_view diphthong = (stem[i] == u'e' || stem[i] == u'i') ? u"ie"sv : u"ue"sv;
     std::u16string result;
     result.reserve(stem.size() + 1);
     result.append(stem.substr(0, i)).append(diphthong).append(stem.substr(i + 1));
@@ -113,7 +115,7 @@ std::u16string RaiseStemVowel(std::u16string_view stem) {
 }
 
 bool IsUirVerb(std::u16string_view tail3, std::u16string_view tail4) {
-  return (tail3 == u"uir" && tail4 != u"quir" && tail4 != u"guir") || tail3 == u"üir";
+  return (tail3 == u"uir"sv && tail4 != u"quir"sv && tail4 != u"guir"sv) || tail3 == u"üir"sv;
 }
 
 std::u16string AddY(std::u16string_view stem) {
@@ -124,7 +126,7 @@ std::u16string AddY(std::u16string_view stem) {
 }
 
 bool IsUarVerb(std::u16string_view tail3, std::u16string_view tail4) {
-  return tail3 == u"uar" && tail4 != u"quar" && tail4 != u"guar";
+  return tail3 == u"uar"sv && tail4 != u"quar"sv && tail4 != u"guar"sv;
 }
 
 std::u16string AddArPresentEnding(std::u16string_view stem, int person) {
@@ -137,10 +139,17 @@ std::u16string AddErPresentEnding(std::u16string_view stem, int person) {
 
 FormString ImperfectSubjunctiveForms(std::u16string_view stem, int person) {
   if (!IsPerson(person)) return FormString();
+  FormString forms;
+  forms.reserve(2 * stem.size() + 12);
+  forms.append(stem);
   // Nosotros is stressed on the vowel before "ramos"/"semos": write it.
-  const std::u16string stressed = person == 3 ? AccentLastLetter(stem) : std::u16string(stem);
-  FormString forms = WithEnding(stressed, kImperfectSubjunctiveRa[person]);
-  AppendAlternative(forms, WithEnding(stressed, kImperfectSubjunctiveSe[person]));
+  if (person == 3 && !forms.empty()) {
+    forms = StripAccents(forms);
+    forms.back() = AccentVowel(forms.back());
+  }
+  const std::size_t stemLength = forms.size();
+  forms.append(kImperfectSubjunctiveRa[person]).append(1, kAlternativeSeparator);
+  forms.append(forms, 0, stemLength).append(kImperfectSubjunctiveSe[person]);
   return forms;
 }
 

@@ -1,22 +1,34 @@
 #include "palomir/stress.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "palomir/spelling.h"
 
 namespace palomir {
 namespace {
 
-bool IsOpenVowel(char16_t c) { return std::u16string_view(u"aeoáéó").find(c) != std::u16string_view::npos; }
+bool IsOpenVowel(char16_t c) {
+  switch (c) {
+    case u'a': case u'e': case u'o': case u'á': case u'é': case u'ó': return true;
+    default: return false;
+  }
+}
+
 bool IsAccentedCloseVowel(char16_t c) { return c == u'í' || c == u'ú'; }
-bool IsAccented(char16_t c) { return std::u16string_view(u"áéíóú").find(c) != std::u16string_view::npos; }
+
+bool IsAccented(char16_t c) {
+  switch (c) {
+    case u'á': case u'é': case u'í': case u'ó': case u'ú': return true;
+    default: return false;
+  }
+}
 
 // The "u" of "que", "qui", "gue", "gui" is written, not spoken.
 bool IsSilentU(std::u16string_view word, std::size_t i) {
   if (word[i] != u'u' || i == 0 || i + 1 >= word.size()) return false;
   const char16_t before = word[i - 1];
   const char16_t after = word[i + 1];
-  return (before == u'q' || before == u'g') && std::u16string_view(u"eiéí").find(after) != std::u16string_view::npos;
+  return (before == u'q' || before == u'g') && (after == u'e' || after == u'i' || after == u'é' || after == u'í');
 }
 
 bool IsSpokenVowel(std::u16string_view word, std::size_t i) {
@@ -26,11 +38,11 @@ bool IsSpokenVowel(std::u16string_view word, std::size_t i) {
 // Two neighbouring vowels share a syllable unless both are open, or a close
 // one is accented (or stressed) beside an open one.
 bool FormHiatus(char16_t a, char16_t b, bool aStressed, bool bStressed) {
-  if (IsOpenVowel(a) && IsOpenVowel(b)) return true;
-  const bool aClose = !IsOpenVowel(a);
-  const bool bClose = !IsOpenVowel(b);
-  if (aClose && !bClose && (IsAccentedCloseVowel(a) || aStressed)) return true;
-  if (bClose && !aClose && (IsAccentedCloseVowel(b) || bStressed)) return true;
+  const bool aOpen = IsOpenVowel(a);
+  const bool bOpen = IsOpenVowel(b);
+  if (aOpen && bOpen) return true;
+  if (!aOpen && bOpen && (IsAccentedCloseVowel(a) || aStressed)) return true;
+  if (!bOpen && aOpen && (IsAccentedCloseVowel(b) || bStressed)) return true;
   return false;
 }
 
@@ -39,24 +51,28 @@ struct Syllable {
   std::size_t last;
 };
 
-// The vowel nuclei of `word`, one per syllable. An "h" between two vowels
-// does not part them.
-std::vector<Syllable> Syllables(std::u16string_view word, std::size_t stressed = kNoVowel) {
-  std::vector<Syllable> syllables;
-  std::size_t previous = kNoVowel;
+// Calls visit(syllable) for the vowel nucleus of each syllable of `word`, in
+// order, while it returns true. An "h" between two vowels does not part them.
+template <typename Visit>
+void ForEachSyllable(std::u16string_view word, std::size_t stressed, Visit visit) {
+  Syllable current{kNoVowel, kNoVowel};
   for (std::size_t i = 0; i < word.size(); ++i) {
     if (!IsSpokenVowel(word, i)) {
-      if (word[i] != u'h') previous = kNoVowel;
+      if (word[i] != u'h' && current.first != kNoVowel) {
+        if (!visit(current)) return;
+        current = {kNoVowel, kNoVowel};
+      }
       continue;
     }
-    if (previous != kNoVowel && !FormHiatus(word[previous], word[i], previous == stressed, i == stressed)) {
-      syllables.back().last = i;
-    } else {
-      syllables.push_back({i, i});
+    if (current.first != kNoVowel &&
+        FormHiatus(word[current.last], word[i], current.last == stressed, i == stressed)) {
+      if (!visit(current)) return;
+      current = {kNoVowel, kNoVowel};
     }
-    previous = i;
+    if (current.first == kNoVowel) current.first = i;
+    current.last = i;
   }
-  return syllables;
+  if (current.first != kNoVowel) visit(current);
 }
 
 bool EndsInVowelNOrS(std::u16string_view word) {
@@ -85,8 +101,14 @@ std::size_t NeighbourVowel(std::u16string_view word, std::size_t i, int step) {
 }
 
 bool NeedsWrittenAccent(std::u16string_view word, std::size_t stressed) {
-  const auto syllables = Syllables(word, stressed);
-  if (syllables.size() <= 1) return false;
+  std::size_t syllables = 0;
+  std::size_t after = 0;  // syllables after the stressed one
+  ForEachSyllable(word, stressed, [&](const Syllable& syllable) {
+    ++syllables;
+    if (syllable.first > stressed) ++after;
+    return true;
+  });
+  if (syllables <= 1) return false;
   // A stressed close vowel beside an open one is written, to show the hiatus.
   if (!IsOpenVowel(word[stressed])) {
     for (int step : {-1, 1}) {
@@ -94,11 +116,20 @@ bool NeedsWrittenAccent(std::u16string_view word, std::size_t stressed) {
       if (neighbour != kNoVowel && IsOpenVowel(word[neighbour])) return true;
     }
   }
-  std::size_t fromEnd = 0;
-  while (fromEnd < syllables.size() && syllables[syllables.size() - 1 - fromEnd].first > stressed) ++fromEnd;
-  if (fromEnd == 0) return EndsInVowelNOrS(word);
-  if (fromEnd == 1) return !EndsInVowelNOrS(word);
+  if (after == 0) return EndsInVowelNOrS(word);
+  if (after == 1) return !EndsInVowelNOrS(word);
   return true;
+}
+
+// One syllable whose nucleus holds more than one vowel.
+bool IsMonosyllableWithDiphthong(std::u16string_view word) {
+  std::size_t syllables = 0;
+  bool diphthong = false;
+  ForEachSyllable(word, kNoVowel, [&](const Syllable& syllable) {
+    diphthong = syllable.first != syllable.last;
+    return ++syllables < 2;
+  });
+  return syllables == 1 && diphthong;
 }
 
 }  // namespace
@@ -106,10 +137,16 @@ bool NeedsWrittenAccent(std::u16string_view word, std::size_t stressed) {
 std::size_t StressedVowel(std::u16string_view word) {
   for (std::size_t i = word.size(); i-- > 0;)
     if (IsAccented(word[i])) return i;
-  const auto syllables = Syllables(word);
-  if (syllables.empty()) return kNoVowel;
-  const bool penultimate = EndsInVowelNOrS(word) && syllables.size() >= 2;
-  return StressedVowelOf(word, syllables[syllables.size() - (penultimate ? 2 : 1)]);
+  Syllable last{kNoVowel, kNoVowel};
+  Syllable beforeLast{kNoVowel, kNoVowel};
+  ForEachSyllable(word, kNoVowel, [&](const Syllable& syllable) {
+    beforeLast = last;
+    last = syllable;
+    return true;
+  });
+  if (last.first == kNoVowel) return kNoVowel;
+  const bool penultimate = EndsInVowelNOrS(word) && beforeLast.first != kNoVowel;
+  return StressedVowelOf(word, penultimate ? beforeLast : last);
 }
 
 std::u16string WithStressAt(std::u16string_view word, std::size_t stressed) {
@@ -132,18 +169,21 @@ std::u16string AttachPrefix(std::u16string_view prefix, std::u16string_view form
 }
 
 void DropMonosyllableAccents(FormString& form) {
-  std::size_t start = 0;
-  while (start < form.size()) {
-    std::size_t end = start;
-    while (end < form.size() && form[end] != u' ' && form[end] != kAlternativeSeparator) ++end;
-    const std::u16string_view word(form.data() + start, end - start);
-    const bool accented = word.find_first_of(u"áéíóú") != std::u16string_view::npos;
-    const auto syllables = accented ? Syllables(word) : std::vector<Syllable>();
-    if (syllables.size() == 1 && syllables[0].first != syllables[0].last) {
-      const std::u16string plain = StripAccents(word);
-      form.replace(start, end - start, plain);
+  // Every accented vowel lies above U+00E0: most forms are passed at a glance.
+  if (std::ranges::none_of(form, [](char16_t c) { return c > u'\u00e0'; })) return;
+  std::size_t wordStart = 0;
+  bool accented = false;
+  for (std::size_t i = 0; i <= form.size(); ++i) {
+    if (i < form.size() && form[i] != u' ' && form[i] != kAlternativeSeparator) {
+      accented = accented || IsAccented(form[i]);
+      continue;
     }
-    start = end + 1;
+    const std::u16string_view word(form.data() + wordStart, i - wordStart);
+    if (accented && IsMonosyllableWithDiphthong(word)) {
+      for (std::size_t k = wordStart; k < i; ++k) form[k] = StripAccents(std::u16string_view(&form[k], 1))[0];
+    }
+    wordStart = i + 1;
+    accented = false;
   }
 }
 

@@ -10,6 +10,8 @@
 
 namespace palomir::detail {
 
+using namespace std::string_view_literals;
+
 // What a nested request may leave out. The present subjunctive needs the yo
 // form of verbs whose present has no yo (impersonal verbs, "acaecer"...), and
 // the past subjunctives the ellos preterite of impersonal verbs.
@@ -21,11 +23,16 @@ bool IsPerson(int person);
 std::u16string_view RewrittenVerb(std::u16string_view verb);
 
 // "prever", "entrever": conjugated as "ver" where Spanish writes them alike.
-inline bool IsVerCompound(std::u16string_view verb) { return verb == u"prever" || verb == u"entrever"; }
+inline bool IsVerCompound(std::u16string_view verb) { return verb == u"prever"sv || verb == u"entrever"sv; }
 
 // ConjugateCore on a verb that is already lower-cased and trimmed.
 void ConjugateNormalized(std::u16string_view verb, int person, int tense, FormString& out,
                          Refusals refusals = Refusals::kAll);
+
+// ConjugateCore again for the verb a handler holds, in another person or
+// tense, without cutting and looking it up anew.
+void ConjugateAgain(const VerbPieces& v, int person, int tense, FormString& out,
+                    Refusals refusals = Refusals::kAll);
 
 void PresentIndicative(const VerbPieces& v, FormString& out, Refusals refusals);
 void PresentSubjunctive(const VerbPieces& v, FormString& out);
@@ -38,7 +45,6 @@ void FutureOrConditional(const VerbPieces& v, int tense, FormString& out);
 void Gerund(const VerbPieces& v, FormString& out);
 void Participle(const VerbPieces& v, FormString& out);
 void CompoundTense(const VerbPieces& v, int auxiliaryTense, FormString& out);
-void ConjugateCompoundNormalized(std::u16string_view verb, int person, int auxiliaryTense, FormString& out);
 void Pronominal(std::u16string_view verb, int person, int tense, FormString& out);
 
 }  // namespace palomir::detail

@@ -45,6 +45,11 @@ std::u16string_view Trim(std::u16string_view text) {
   return text;
 }
 
+bool IsNormalizedVerb(std::u16string_view verb) {
+  if (!verb.empty() && (IsTrimmed(verb.front()) || IsTrimmed(verb.back()))) return false;
+  return std::ranges::all_of(verb, [](char16_t c) { return c < 0x80 ? (c < u'A' || c > u'Z') : LowerCase(c) == c; });
+}
+
 void NormalizeVerb(std::u16string_view verb, std::u16string& out) {
   out.assign(Trim(verb));
   LowerCaseInPlace(out);

@@ -2,19 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace palomir {
 namespace {
-
-template <std::size_t N>
-constexpr std::array<VerbList::IndexEntry, N> SortedIndex(const std::array<std::u16string_view, N>& listed) {
-  std::array<VerbList::IndexEntry, N> index{};
-  for (std::size_t i = 0; i < N; ++i) index[i] = {listed[i], static_cast<std::uint16_t>(i)};
-  std::sort(index.begin(), index.end(), [](const auto& a, const auto& b) {
-    return a.verb != b.verb ? a.verb < b.verb : a.position < b.position;
-  });
-  return index;
-}
 
 // The lists, each in its own order ("sahumar" is listed twice in the first).
 
@@ -173,43 +164,95 @@ static_assert(kHiatusListed.size() == 26 && kEgarListed.size() == 18 && kSentirL
               kPedirListed.size() == 33 && kDiphthongListed.size() == 311 && kImpersonalListed.size() == 49 &&
               kDefectiveListed.size() == 13 && kStressedIarListed.size() == 94 && kParticipleListed.size() == 113 && kParticipleForms.size() == 113);
 
-constexpr auto kHiatusIndex = SortedIndex(kHiatusListed);
-constexpr auto kEgarIndex = SortedIndex(kEgarListed);
-constexpr auto kSentirIndex = SortedIndex(kSentirListed);
-constexpr auto kPedirIndex = SortedIndex(kPedirListed);
-constexpr auto kDiphthongIndex = SortedIndex(kDiphthongListed);
-constexpr auto kImpersonalIndex = SortedIndex(kImpersonalListed);
-constexpr auto kDefectiveIndex = SortedIndex(kDefectiveListed);
-constexpr auto kParticipleIndex = SortedIndex(kParticipleListed);
-constexpr auto kStressedIarIndex = SortedIndex(kStressedIarListed);
+enum ListBit : std::uint16_t {
+  kHiatusBit = 1 << 0,
+  kEgarBit = 1 << 1,
+  kDiphthongBit = 1 << 2,
+  kSentirBit = 1 << 3,
+  kPedirBit = 1 << 4,
+  kImpersonalBit = 1 << 5,
+  kDefectiveBit = 1 << 6,
+  kParticipleBit = 1 << 7,
+  kStressedIarBit = 1 << 8,
+};
 
-constexpr bool VerbLess(const VerbList::IndexEntry& entry, std::u16string_view verb) { return entry.verb < verb; }
+// One open-addressing hash table over every listed verb, built by the
+// compiler: a verb's slot holds the bits of its lists and its participle.
+struct Slot {
+  std::u16string_view verb;
+  std::uint16_t lists = 0;
+  std::int16_t participle = -1;  // position in ParticipleForms
+};
+
+constexpr std::size_t kSlotCount = 2048;  // a power of two, under half full
+
+constexpr std::size_t Hash(std::u16string_view verb) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a over the code units
+  for (char16_t c : verb) hash = (hash ^ c) * 16777619u;
+  return hash & (kSlotCount - 1);
+}
+
+template <std::size_t N>
+constexpr void Insert(std::array<Slot, kSlotCount>& table, const std::array<std::u16string_view, N>& listed,
+                      std::uint16_t bit) {
+  for (std::size_t position = 0; position < N; ++position) {
+    std::size_t i = Hash(listed[position]);
+    while (!table[i].verb.empty() && table[i].verb != listed[position]) i = (i + 1) & (kSlotCount - 1);
+    Slot& slot = table[i];
+    slot.verb = listed[position];
+    slot.lists |= bit;
+    if (bit == kParticipleBit && slot.participle < 0) slot.participle = static_cast<std::int16_t>(position);
+  }
+}
+
+constexpr std::array<Slot, kSlotCount> BuildTable() {
+  std::array<Slot, kSlotCount> table{};
+  Insert(table, kHiatusListed, kHiatusBit);
+  Insert(table, kEgarListed, kEgarBit);
+  Insert(table, kDiphthongListed, kDiphthongBit);
+  Insert(table, kSentirListed, kSentirBit);
+  Insert(table, kPedirListed, kPedirBit);
+  Insert(table, kImpersonalListed, kImpersonalBit);
+  Insert(table, kDefectiveListed, kDefectiveBit);
+  Insert(table, kParticipleListed, kParticipleBit);
+  Insert(table, kStressedIarListed, kStressedIarBit);
+  return table;
+}
+
+constexpr std::array<Slot, kSlotCount> kTable = BuildTable();
 
 }  // namespace
 
-bool VerbList::Contains(std::u16string_view verb) const { return PositionOf(verb).has_value(); }
+VerbFacts LookUpVerb(std::u16string_view verb) {
+  for (std::size_t i = Hash(verb); !kTable[i].verb.empty(); i = (i + 1) & (kSlotCount - 1)) {
+    const Slot& slot = kTable[i];
+    if (slot.verb != verb) continue;
+    VerbFacts facts{slot.lists, std::nullopt};
+    if (slot.participle >= 0) facts.participle = kParticipleForms[slot.participle];
+    return facts;
+  }
+  return {};
+}
+
+bool VerbList::Contains(std::u16string_view verb) const { return LookUpVerb(verb).In(*this); }
 
 std::optional<std::size_t> VerbList::PositionOf(std::u16string_view verb) const {
-  const auto found = std::lower_bound(index_.begin(), index_.end(), verb, VerbLess);
-  if (found == index_.end() || found->verb != verb) return std::nullopt;
-  return found->position;
+  const auto found = std::find(listed_.begin(), listed_.end(), verb);
+  if (found == listed_.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - listed_.begin());
 }
 
-constinit const VerbList HiatusVerbs{kHiatusListed, kHiatusIndex};
-constinit const VerbList EgarVerbs{kEgarListed, kEgarIndex};
-constinit const VerbList DiphthongVerbs{kDiphthongListed, kDiphthongIndex};
-constinit const VerbList SentirVerbs{kSentirListed, kSentirIndex};
-constinit const VerbList PedirVerbs{kPedirListed, kPedirIndex};
-constinit const VerbList ImpersonalVerbs{kImpersonalListed, kImpersonalIndex};
-constinit const VerbList DefectiveVerbs{kDefectiveListed, kDefectiveIndex};
-constinit const VerbList ParticipleVerbs{kParticipleListed, kParticipleIndex};
-constinit const VerbList StressedIarVerbs{kStressedIarListed, kStressedIarIndex};
+constinit const VerbList HiatusVerbs{kHiatusListed, kHiatusBit};
+constinit const VerbList EgarVerbs{kEgarListed, kEgarBit};
+constinit const VerbList DiphthongVerbs{kDiphthongListed, kDiphthongBit};
+constinit const VerbList SentirVerbs{kSentirListed, kSentirBit};
+constinit const VerbList PedirVerbs{kPedirListed, kPedirBit};
+constinit const VerbList ImpersonalVerbs{kImpersonalListed, kImpersonalBit};
+constinit const VerbList DefectiveVerbs{kDefectiveListed, kDefectiveBit};
+constinit const VerbList ParticipleVerbs{kParticipleListed, kParticipleBit};
+constinit const VerbList StressedIarVerbs{kStressedIarListed, kStressedIarBit};
 constinit const std::span<const std::u16string_view> ParticipleForms{kParticipleForms};
 
-std::optional<std::u16string_view> ListedParticiple(std::u16string_view verb) {
-  const auto position = ParticipleVerbs.PositionOf(verb);
-  if (!position) return std::nullopt;
-  return ParticipleForms[*position];
-}
+std::optional<std::u16string_view> ListedParticiple(std::u16string_view verb) { return LookUpVerb(verb).participle; }
 
 }  // namespace palomir

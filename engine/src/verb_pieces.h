@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "palomir/verb_lists.h"
+
 namespace palomir::detail {
 
 struct VerbPieces {
@@ -13,6 +15,9 @@ struct VerbPieces {
   // The verb without its last n letters (empty when it is not longer).
   std::u16string_view Head1, Stem, Head3, Head4, Head5, Head6;
   bool IsNosVos = false;  // nosotros or vosotros
+  VerbFacts facts;        // the lists that hold the verb
+
+  bool In(const VerbList& list) const { return facts.In(list); }
 };
 
 constexpr std::u16string_view Tail(std::u16string_view verb, std::size_t n) {
@@ -23,7 +28,7 @@ constexpr std::u16string_view Head(std::u16string_view verb, std::size_t n) {
   return verb.size() <= n ? std::u16string_view() : verb.substr(0, verb.size() - n);
 }
 
-constexpr VerbPieces CutVerb(std::u16string_view verb, int person) {
+inline VerbPieces CutVerb(std::u16string_view verb, int person, const VerbFacts& facts) {
   return VerbPieces{
       .verb = verb,
       .person = person,
@@ -41,7 +46,17 @@ constexpr VerbPieces CutVerb(std::u16string_view verb, int person) {
       .Head5 = Head(verb, 5),
       .Head6 = Head(verb, 6),
       .IsNosVos = person == 3 || person == 4,
+      .facts = facts,
   };
+}
+
+inline VerbPieces CutVerb(std::u16string_view verb, int person) { return CutVerb(verb, person, LookUpVerb(verb)); }
+
+// The same verb in another person.
+inline VerbPieces ForPerson(VerbPieces v, int person) {
+  v.person = person;
+  v.IsNosVos = person == 3 || person == 4;
+  return v;
 }
 
 }  // namespace palomir::detail

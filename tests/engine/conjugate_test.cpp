@@ -24,6 +24,18 @@ TEST(Conjugate, PassesPlainVerbsToTheCore) {
   EXPECT_EQ(Conjugated(u"  HABLAR", 1, kPresentIndicative), u"hablas");
 }
 
+TEST(Conjugate, TakesItsOutputAsItsVerb) {
+  std::u16string text = u"hablar";
+  Conjugate(text, 0, kPresentIndicative, text);
+  EXPECT_EQ(text, u"hablo");
+  text = u"lavarse";
+  Conjugate(text, 1, kPresentPerfect, text);
+  EXPECT_EQ(text, u"te has lavado");
+  text = u" Comer";
+  ConjugateCore(text, 0, kPreterite, text);
+  EXPECT_EQ(text, u"comí");
+}
+
 TEST(ConjugateCore, AnswersPodrirAsPudrirAfterTheInfinitive) {
   EXPECT_EQ(CoreConjugated(u"podrir", 0, kInfinitive), u"podrir");
   for (int person = 0; person < kPersonCount; ++person)

@@ -24,11 +24,10 @@ INSTANTIATE_TEST_SUITE_P(Forms, SplitAlternativesTest,
                                            SplitCase{u"a//b", {u"a", u"", u"b"}}, SplitCase{u"a/", {u"a", u""}},
                                            SplitCase{u"me lavo", {u"me lavo"}}));
 
-TEST(KeepFirstAlternative, ReducesTheListToItsFirstItem) {
-  WorkList list;
-  SplitAlternatives(u"freído/frito", list);
-  KeepFirstAlternative(list);
-  EXPECT_EQ(list, WorkList{u"freído"});
+TEST(FirstAlternative, IsThePartBeforeTheFirstSeparator) {
+  EXPECT_EQ(FirstAlternative(u"freído/frito"), u"freído");
+  EXPECT_EQ(FirstAlternative(u"hablo"), u"hablo");
+  EXPECT_EQ(FirstAlternative(u""), u"");
 }
 
 TEST(DropLastChar, RemovesOneCharacterAndLeavesEmptyAlone) {

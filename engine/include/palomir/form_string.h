@@ -20,9 +20,6 @@ inline constexpr char16_t kAlternativeSeparator = u'/';
 // empty FormString gives one empty item; "a//b" gives "a", "" and "b".
 void SplitAlternatives(std::u16string_view form, WorkList& list);
 
-// Reduces `list` to its first item (a no-op on an empty list).
-void KeepFirstAlternative(WorkList& list);
-
 // The text without its last character; the empty text stays empty.
 void DropLastChar(std::u16string_view text, std::u16string& out);
 
@@ -31,5 +28,17 @@ void AppendAlternative(FormString& form, std::u16string_view alternative);
 
 // The part of `form` before its first separator (the whole form without one).
 std::u16string_view FirstAlternative(std::u16string_view form);
+
+// Calls visit(alternative) for each alternative of `form`, in order, as views
+// into it: the engine's own walk over alternatives, with nothing copied.
+template <typename Visit>
+void ForEachAlternative(std::u16string_view form, Visit visit) {
+  for (;;) {
+    const auto slash = form.find(kAlternativeSeparator);
+    visit(form.substr(0, slash));
+    if (slash == std::u16string_view::npos) return;
+    form.remove_prefix(slash + 1);
+  }
+}
 
 }  // namespace palomir

@@ -12,13 +12,7 @@ namespace palomir {
 
 class VerbList {
  public:
-  struct IndexEntry {
-    std::u16string_view verb;
-    std::uint16_t position;  // where the verb stands in the listed order
-  };
-
-  constexpr VerbList(std::span<const std::u16string_view> listed, std::span<const IndexEntry> index)
-      : listed_(listed), index_(index) {}
+  constexpr VerbList(std::span<const std::u16string_view> listed, std::uint16_t bit) : listed_(listed), bit_(bit) {}
 
   // Exact equality of the whole verb with an entry.
   bool Contains(std::u16string_view verb) const;
@@ -29,9 +23,12 @@ class VerbList {
   // The entries in their listed order.
   std::span<const std::u16string_view> Entries() const { return listed_; }
 
+  // This list's bit in VerbFacts::lists.
+  std::uint16_t Bit() const { return bit_; }
+
  private:
   std::span<const std::u16string_view> listed_;
-  std::span<const IndexEntry> index_;  // sorted by verb, then position
+  std::uint16_t bit_;
 };
 
 extern const VerbList HiatusVerbs;      // -ar verbs whose stressed stem vowel takes a written accent
@@ -46,6 +43,17 @@ extern const VerbList StressedIarVerbs; // -iar verbs stressed on the i of the s
 
 // Entry i is the participle FormString of entry i of ParticipleVerbs.
 extern const std::span<const std::u16string_view> ParticipleForms;
+
+// Everything the lists say of one verb, found with a single look-up: the
+// rules ask many lists about the same verb.
+struct VerbFacts {
+  std::uint16_t lists = 0;                        // a bit per list holding the verb
+  std::optional<std::u16string_view> participle;  // its listed participle FormString
+
+  bool In(const VerbList& list) const { return (lists & list.Bit()) != 0; }
+};
+
+VerbFacts LookUpVerb(std::u16string_view verb);
 
 // The listed participle FormString of the verb, or nothing when it has none.
 std::optional<std::u16string_view> ListedParticiple(std::u16string_view verb);
