@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "palomir/conjugate.h"
@@ -87,6 +88,31 @@ TEST(PoolConjugation, EveryTenseOfferedHasQuestions) {
     }
     EXPECT_GT(questions, 0) << "tense " << tense;
   }
+}
+
+// The engine keeps no state between calls: threads conjugating at once get
+// what one thread alone gets.
+TEST(PoolConjugation, ThreadsConjugatingAtOnceAgreeWithOneThread) {
+  const auto table = [] {
+    std::vector<FormString> forms;
+    FormString form;
+    for (std::u16string_view verb : VerbPool()) {
+      for (int tense = 0; tense < kTenseCount; ++tense) {
+        for (int person = 0; person < kPersonCount; ++person) {
+          Conjugate(verb, person, tense, form);
+          forms.push_back(form);
+        }
+      }
+    }
+    return forms;
+  };
+  const std::vector<FormString> alone = table();
+  std::vector<std::vector<FormString>> together(4);
+  {
+    std::vector<std::jthread> threads;
+    for (auto& forms : together) threads.emplace_back([&forms, &table] { forms = table(); });
+  }
+  for (const auto& forms : together) EXPECT_TRUE(forms == alone);
 }
 
 }  // namespace
