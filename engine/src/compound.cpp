@@ -31,6 +31,7 @@ void CompoundTense(const VerbPieces& v, int auxiliaryTense, FormString& out) {
   static const VerbPieces haber = CutVerb(u"haber"sv, 0);
   FormString auxiliary;
   ConjugateAgain(haber, person, auxiliaryTense, auxiliary);
+  if (auxiliary.empty()) return;  // no such person or auxiliary tense
 
   // Every participle with the first auxiliary, then every one with the second.
   int auxiliaries = 0;

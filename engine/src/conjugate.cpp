@@ -60,6 +60,12 @@ void SettleMonosyllables(int tense, FormString& out) {
 }  // namespace
 
 void ConjugateNormalized(std::u16string_view verb, int person, int tense, FormString& out, Refusals refusals) {
+  // The separator of alternatives is no letter of a verb: its forms could
+  // not be told apart.
+  if (verb.find(kAlternativeSeparator) != std::u16string_view::npos) {
+    out.clear();
+    return;
+  }
   if (tense == kInfinitive) {
     out.assign(verb);  // before "podrir" is rewritten
     return;
@@ -113,7 +119,7 @@ void ConjugateCore(std::u16string_view verb, int person, int tense, FormString& 
 void ConjugateCompound(std::u16string_view verb, int person, int auxiliaryTense, FormString& out) {
   std::u16string normalized;
   NormalizeVerb(verb, normalized);
-  if (!detail::IsPerson(person)) {
+  if (!detail::IsPerson(person) || normalized.find(kAlternativeSeparator) != std::u16string::npos) {
     out.clear();
     return;
   }
@@ -132,7 +138,8 @@ void Conjugate(std::u16string_view verb, int person, int tense, FormString& out)
     normalized = copy;
   }
   // The pseudo-tenses of the pronominal auxiliary are not for callers.
-  if (tense < 0 || tense > kInfinitive || (tense != kInfinitive && !detail::IsPerson(person))) {
+  if (tense < 0 || tense > kInfinitive || (tense != kInfinitive && !detail::IsPerson(person)) ||
+      normalized.find(kAlternativeSeparator) != std::u16string_view::npos) {
     out.clear();
   } else if (tense == kInfinitive) {
     out.assign(normalized);

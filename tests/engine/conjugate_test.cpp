@@ -24,6 +24,27 @@ TEST(Conjugate, PassesPlainVerbsToTheCore) {
   EXPECT_EQ(Conjugated(u"  HABLAR", 1, kPresentIndicative), u"hablas");
 }
 
+// "/" parts the alternatives of a FormString: a verb holding it has no forms.
+TEST(Conjugate, RefusesAVerbHoldingTheSeparator) {
+  for (std::u16string_view verb : {u"/", u"hablar/", u"/hablar", u"a//ar", u"lavarse/", u"x /ar"}) {
+    for (int tense = 0; tense < kTenseCount; ++tense) {
+      EXPECT_EQ(Conjugated(verb, 0, tense), u"") << EncodeUtf8(verb) << " tense " << tense;
+      EXPECT_EQ(CoreConjugated(verb, 2, tense), u"") << EncodeUtf8(verb) << " tense " << tense;
+    }
+  }
+}
+
+TEST(ConjugateCompound, GivesNothingWithoutAFormOfHaber) {
+  FormString form = u"left over";
+  ConjugateCompound(u"freír", 1, -7, form);
+  EXPECT_EQ(form, u"");
+  form = u"left over";
+  ConjugateCompound(u"hablar", 7, kPresentIndicative, form);
+  EXPECT_EQ(form, u"");
+  ConjugateCompound(u"a/ar", 0, kPresentIndicative, form);
+  EXPECT_EQ(form, u"");
+}
+
 TEST(Conjugate, TakesItsOutputAsItsVerb) {
   std::u16string text = u"hablar";
   Conjugate(text, 0, kPresentIndicative, text);
