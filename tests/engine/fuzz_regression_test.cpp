@@ -66,5 +66,22 @@ TEST(FuzzRegression, VerbsHoldingTheSeparator) {
   for (const std::u16string& verb : verbs) ExpectWellShapedEverywhere(verb);
 }
 
+// Found by fuzzing ConjugateCompound as well: with no form of haber (a person
+// or an auxiliary tense outside the table) it gave " freído/ frito".
+TEST(FuzzRegression, CompoundWithoutAnAuxiliary) {
+  GTEST_SKIP() << "waits for ConjugateCompound to give nothing without an auxiliary";
+  struct Request {
+    std::u16string_view verb;
+    int person;
+    int auxiliaryTense;
+  };
+  for (const Request& r : {Request{u"freír", 1, -7}, Request{u"hablar", 7, kPresentIndicative},
+                           Request{u"comer", -1, kPreterite}, Request{u"vivir", 0, 24}}) {
+    std::u16string form = u"left over";
+    ConjugateCompound(r.verb, r.person, r.auxiliaryTense, form);
+    EXPECT_EQ(form, u"") << EncodeUtf8(r.verb) << " person " << r.person << " auxiliary tense " << r.auxiliaryTense;
+  }
+}
+
 }  // namespace
 }  // namespace palomir
