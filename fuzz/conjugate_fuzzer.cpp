@@ -24,8 +24,8 @@ void Fail(const palomir::fuzz::ConjugateInput& input, const std::u16string& form
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const palomir::fuzz::ConjugateInput input = palomir::fuzz::DecodeConjugateInput(data, size);
-  // Known finding, kept as FuzzRegression.VerbsHoldingTheSeparator: drop this
-  // line with the skip there once Conjugate refuses such verbs.
+  // Known finding, kept as FuzzRegression.VerbsHoldingTheSeparator: remove
+  // this check with the skip there once Conjugate refuses such verbs.
   if (input.verb.find(palomir::kAlternativeSeparator) != std::u16string::npos) return 0;
 
   std::u16string form = u"left/over";
