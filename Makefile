@@ -1,13 +1,50 @@
 # Everyday commands. Each installs what is missing, configures and builds.
-.PHONY: run test conjugate deps build clean
+.PHONY: run test test-dev test-asan test-fuzz bench fuzz profile conjugate deps build clean
 
 VERBS ?= hablar
+# Benchmarks: medians of 10 repetitions of at least 0.2 s each.
+BENCH_FLAGS ?= --benchmark_repetitions=10 --benchmark_report_aggregates_only=true --benchmark_min_time=0.2
+# Seconds each fuzz target runs under `make fuzz` (`make test` runs each for 20).
+FUZZ_SECONDS ?= 60
 
 run: build
 	./build/dev/quiz/palomir
 
-test: build
+# The normal suite, the same suite under the sanitizers, then a short run of
+# every fuzz target.
+test: test-dev test-asan test-fuzz
+
+test-dev: build
 	ctest --preset dev
+
+test-asan: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan
+	ctest --preset asan
+
+test-fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
+	PALOMIR_FUZZ_SECONDS=20 ctest --preset fuzz
+
+bench: deps
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench
+	@for program in build/bench/bench/*_bench; do echo "== $$program"; $$program $(BENCH_FLAGS) || exit 1; done
+
+fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
+	PALOMIR_FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset fuzz --timeout $$(( $(FUZZ_SECONDS) + 120 ))
+
+# Where the time of the whole table goes: callgrind, inclusive costs first.
+profile: deps
+	@scripts/install-deps valgrind
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench
+	valgrind --tool=callgrind --callgrind-out-file=build/bench/callgrind.out \
+	  build/bench/bench/palomir_engine_bench --benchmark_filter='^WholeTable$$' --benchmark_min_time=0.05
+	callgrind_annotate --inclusive=yes build/bench/callgrind.out | head -60
 
 conjugate: build
 	./build/dev/tools/palomir-conjugate $(VERBS)

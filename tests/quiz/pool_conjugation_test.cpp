@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "form_shape.h"
 #include "palomir/conjugate.h"
 #include "palomir/form_string.h"
 #include "palomir/quiz/verb_pool.h"
@@ -14,17 +15,15 @@
 namespace palomir::quiz {
 namespace {
 
-// What is wrong with `form` as a FormString, or nothing.
-std::string FormStringFault(const FormString& form) {
-  if (form.empty()) return {};
-  for (char16_t c : form)
-    if (LowerCase(c) != c) return "a capital letter";
+// What keeps a learner from typing one of the forms, or nothing: typed
+// answers lose their blanks at either end and runs of blanks become one.
+std::string UntypeableFault(const FormString& form) {
   WorkList alternatives;
   SplitAlternatives(form, alternatives);
   for (const std::u16string& alternative : alternatives) {
-    if (alternative.empty()) return "an empty alternative";
-    if (alternative.front() == u' ' || alternative.back() == u' ') return "a blank beside a separator or at an end";
-    if (alternative.find(u"  ") != std::u16string::npos) return "two blanks in a row";
+    if (!alternative.empty() && (IsTrimmed(alternative.front()) || IsTrimmed(alternative.back())))
+      return "a blank at an end of " + EncodeUtf8(alternative);
+    if (alternative.find(u"  ") != std::u16string::npos) return "two blanks in a row in " + EncodeUtf8(alternative);
   }
   return {};
 }
@@ -64,7 +63,8 @@ TEST(PoolConjugation, EveryFormIsAWellFormedFormString) {
         Conjugate(verb, person, tense, form);
         const std::string where = EncodeUtf8(verb) + " tense " + std::to_string(tense) + " person " +
                                   std::to_string(person) + ": " + EncodeUtf8(form);
-        EXPECT_EQ(FormStringFault(form), "") << where;
+        EXPECT_EQ(FormShapeFault(form), "") << where;
+        EXPECT_EQ(UntypeableFault(form), "") << where;
         if (tense == kInfinitive) {
           EXPECT_EQ(form, verb) << where;
         } else if (pronominal) {
