@@ -14,7 +14,8 @@
 #include "palomir/quiz/random_source.h"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's allocator keeps its own count; glibc's is not told.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace palomir::quiz {

@@ -1,0 +1,56 @@
+// NormalizeAnswer and CheckAnswer on any typed text against any FormString:
+// no crash, a tidied answer is tidy, and the verdict is the one the tidied
+// text and the alternatives give.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "answer_input.h"
+#include "palomir/form_string.h"
+#include "palomir/quiz/answer_check.h"
+#include "palomir/text.h"
+
+namespace {
+
+using palomir::quiz::CheckAnswer;
+using palomir::quiz::NormalizeAnswer;
+
+void Fail(const palomir::fuzz::AnswerInput& input, const char* fault) {
+  std::fprintf(stderr, "\nanswer checking: %s\n  typed code units:", fault);
+  for (char16_t unit : input.typed) std::fprintf(stderr, " %04X", static_cast<unsigned>(unit));
+  std::fprintf(stderr, "\n  expected code units:");
+  for (char16_t unit : input.expected) std::fprintf(stderr, " %04X", static_cast<unsigned>(unit));
+  std::fprintf(stderr, "\n");
+  std::abort();
+}
+
+bool IsTidy(std::u16string_view text) {
+  if (!text.empty() && (palomir::IsTrimmed(text.front()) || palomir::IsTrimmed(text.back()))) return false;
+  if (text.find(u"  ") != std::u16string_view::npos) return false;
+  for (char16_t unit : text)
+    if (palomir::LowerCase(unit) != unit) return false;
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const palomir::fuzz::AnswerInput input = palomir::fuzz::DecodeAnswerInput(data, size);
+
+  std::u16string tidied = u"left over";
+  NormalizeAnswer(input.typed, tidied);
+  if (!IsTidy(tidied)) Fail(input, "the tidied answer is not tidy");
+  std::u16string again;
+  NormalizeAnswer(tidied, again);
+  if (again != tidied) Fail(input, "tidying a tidied answer changes it");
+
+  bool listed = false;
+  bool everyTidyAlternativeIsRight = true;
+  palomir::ForEachAlternative(input.expected, [&](std::u16string_view alternative) {
+    listed = listed || alternative == tidied;
+    if (IsTidy(alternative) && !CheckAnswer(alternative, input.expected)) everyTidyAlternativeIsRight = false;
+  });
+  if (CheckAnswer(input.typed, input.expected) != listed) Fail(input, "the verdict is not the one the alternatives give");
+  if (!everyTidyAlternativeIsRight) Fail(input, "an alternative typed as it stands is refused");
+  return 0;
+}
