@@ -31,6 +31,7 @@ bench: deps
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench
 	@for program in build/bench/bench/*_bench; do echo "== $$program"; $$program $(BENCH_FLAGS) || exit 1; done
+	@echo "== start-up"; build/bench/bench/palomir-startup-probe 10
 
 fuzz: deps
 	cmake --preset fuzz >/dev/null
