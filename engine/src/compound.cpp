@@ -21,19 +21,29 @@ void CompoundTense(const VerbPieces& v, int auxiliaryTense, FormString& out) {
   const int person = v.person;
   if (person != 2 && auxiliaryTense < kCompoundInfinitive && v.In(ImpersonalVerbs)) return;
 
-  FormString participle;
-  ConjugateAgain(v, 0, kParticiple, participle);
-  if (participle.empty()) return;
+  // The participle is written straight into `out`, the auxiliary goes before it.
+  ConjugateAgain(v, 0, kParticiple, out);
+  if (out.empty()) return;
   // Both participles only where Spanish has two (the listed form holds both).
   const bool bothParticiples = v.facts.participle && v.facts.participle->find(kAlternativeSeparator) != std::u16string_view::npos;
-  const std::u16string_view participles = bothParticiples ? participle : FirstAlternative(participle);
+  if (!bothParticiples) out.resize(FirstAlternative(out).size());
 
   static const VerbPieces haber = CutVerb(u"haber"sv, 0);
   FormString auxiliary;
   ConjugateAgain(haber, person, auxiliaryTense, auxiliary);
-  if (auxiliary.empty()) return;  // no such person or auxiliary tense
+  if (auxiliary.empty()) {  // no such person or auxiliary tense
+    out.clear();
+    return;
+  }
+  const bool oneAuxiliary = auxiliary.find(kAlternativeSeparator) == std::u16string::npos;
+  if (oneAuxiliary && out.find(kAlternativeSeparator) == std::u16string::npos) {
+    out.insert(0, 1, u' ').insert(0, auxiliary);
+    return;
+  }
 
   // Every participle with the first auxiliary, then every one with the second.
+  const FormString participles = std::move(out);
+  out.clear();
   int auxiliaries = 0;
   ForEachAlternative(auxiliary, [&](std::u16string_view haber) {
     if (++auxiliaries > 2) return;

@@ -70,13 +70,17 @@ void ConjugateNormalized(std::u16string_view verb, int person, int tense, FormSt
     out.assign(verb);  // before "podrir" is rewritten
     return;
   }
-  ConjugateAgain(CutVerb(RewrittenVerb(verb), person), person, tense, out, refusals);
+  ConjugatePieces(CutVerb(RewrittenVerb(verb), person), tense, out, refusals);
 }
 
 void ConjugateAgain(const VerbPieces& pieces, int person, int tense, FormString& out, Refusals refusals) {
+  ConjugatePieces(ForPerson(pieces, person), tense, out, refusals);
+}
+
+void ConjugatePieces(const VerbPieces& v, int tense, FormString& out, Refusals refusals) {
   out.clear();
   if (tense == kInfinitive) {
-    out.assign(pieces.verb);
+    out.assign(v.verb);
     return;
   }
   if (tense == kHaberseInfinitive) {
@@ -87,8 +91,7 @@ void ConjugateAgain(const VerbPieces& pieces, int person, int tense, FormString&
     out.assign(u"habiéndose"sv);
     return;
   }
-  if (!IsPerson(person) || tense < 0 || tense >= kInfinitive) return;
-  const VerbPieces v = ForPerson(pieces, person);
+  if (!IsPerson(v.person) || tense < 0 || tense >= kInfinitive) return;
   if (IsRefusedByGuards(v, tense, refusals)) return;
 
   switch (tense) {

@@ -2,7 +2,6 @@
 // with two irregular imperfects and the irregular future stems.
 #include <algorithm>
 
-#include "palomir/spelling.h"
 #include "palomir/verb_lists.h"
 #include "person_forms.h"
 #include "rule_table.h"
@@ -55,9 +54,9 @@ void ImperfectIndicative(const VerbPieces& v, FormString& out) {
     out = paradigm->forms[v.person];
     return;
   }
+  Assign(out, v.Stem, v.Tail2 == u"ar"sv ? kImperfectArEndings[v.person] : kImperfectOtherEndings[v.person]);
   // "ver" keeps the e of its stem: "veía", "preveía".
-  const std::u16string Stem = (v.verb == u"ver"sv || IsVerCompound(v.verb)) ? Concat(v.Stem, u"e"sv) : std::u16string(v.Stem);
-  Assign(out, Stem, v.Tail2 == u"ar"sv ? kImperfectArEndings[v.person] : kImperfectOtherEndings[v.person]);
+  if (v.verb == u"ver"sv || IsVerCompound(v.verb)) out.insert(v.Stem.size(), 1, u'e');
 }
 
 void FutureOrConditional(const VerbPieces& v, int tense, FormString& out) {
@@ -65,9 +64,14 @@ void FutureOrConditional(const VerbPieces& v, int tense, FormString& out) {
   if (v.verb == u"soler"sv) return;
   const std::u16string_view ending = tense == kFuture ? kFutureEndings[v.person] : kImperfectOtherEndings[v.person];
   const FormRule* irregular = FirstMatch(kIrregularFutureStems, v.verb);
-  // The infinitive as stem is no longer stressed: "oír" gives "oiré".
-  const std::u16string Stem = irregular ? irregular->form.Build(v.verb) : StripAccents(v.verb);
-  Assign(out, Stem, ending);
+  if (irregular) {
+    irregular->form.BuildInto(v.verb, out);
+    out += ending;
+  } else {
+    // The infinitive as stem is no longer stressed: "oír" gives "oiré".
+    Assign(out, v.verb, ending);
+    if (v.Tail2 == u"ír"sv) out[v.verb.size() - 2] = u'i';
+  }
   if (irregular && std::ranges::find(kVerbsWithTwoFutures, v.verb) != std::end(kVerbsWithTwoFutures))
     AppendAlternative(out, Concat(v.verb, ending));
 }

@@ -121,8 +121,15 @@ bool NeedsWrittenAccent(std::u16string_view word, std::size_t stressed) {
   return true;
 }
 
+bool IsVowelLetter(char16_t c) { return IsVowel(c) || c == u'ü'; }
+
 // One syllable whose nucleus holds more than one vowel.
 bool IsMonosyllableWithDiphthong(std::u16string_view word) {
+  // Vowel letters parted by a consonant other than "h" belong to two
+  // syllables: most words are passed over here.
+  const auto first = std::ranges::find_if(word, IsVowelLetter);
+  const auto pastRun = std::find_if(first, word.end(), [](char16_t c) { return !IsVowelLetter(c) && c != u'h'; });
+  if (pastRun - first < 2 || std::find_if(pastRun, word.end(), IsVowelLetter) != word.end()) return false;
   std::size_t syllables = 0;
   bool diphthong = false;
   ForEachSyllable(word, kNoVowel, [&](const Syllable& syllable) {
@@ -169,21 +176,18 @@ std::u16string AttachPrefix(std::u16string_view prefix, std::u16string_view form
 }
 
 void DropMonosyllableAccents(FormString& form) {
-  // Every accented vowel lies above U+00E0: most forms are passed at a glance.
-  if (std::ranges::none_of(form, [](char16_t c) { return c > u'\u00e0'; })) return;
-  std::size_t wordStart = 0;
-  bool accented = false;
-  for (std::size_t i = 0; i <= form.size(); ++i) {
-    if (i < form.size() && form[i] != u' ' && form[i] != kAlternativeSeparator) {
-      accented = accented || IsAccented(form[i]);
-      continue;
+  for (std::size_t i = 0; i < form.size(); ++i) {
+    // Every accented vowel lies above U+00E0: most letters are passed at a glance.
+    if (form[i] <= u'\u00e0' || !IsAccented(form[i])) continue;
+    const auto endsWord = [](char16_t c) { return c == u' ' || c == kAlternativeSeparator; };
+    std::size_t start = i;
+    while (start > 0 && !endsWord(form[start - 1])) --start;
+    std::size_t end = i;
+    while (end < form.size() && !endsWord(form[end])) ++end;
+    if (IsMonosyllableWithDiphthong(std::u16string_view(form).substr(start, end - start))) {
+      for (std::size_t k = start; k < end; ++k) form[k] = StripAccents(std::u16string_view(&form[k], 1))[0];
     }
-    const std::u16string_view word(form.data() + wordStart, i - wordStart);
-    if (accented && IsMonosyllableWithDiphthong(word)) {
-      for (std::size_t k = wordStart; k < i; ++k) form[k] = StripAccents(std::u16string_view(&form[k], 1))[0];
-    }
-    wordStart = i + 1;
-    accented = false;
+    i = end;
   }
 }
 

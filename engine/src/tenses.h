@@ -34,6 +34,9 @@ void ConjugateNormalized(std::u16string_view verb, int person, int tense, FormSt
 void ConjugateAgain(const VerbPieces& v, int person, int tense, FormString& out,
                     Refusals refusals = Refusals::kAll);
 
+// The same for the verb and person `v` holds.
+void ConjugatePieces(const VerbPieces& v, int tense, FormString& out, Refusals refusals = Refusals::kAll);
+
 void PresentIndicative(const VerbPieces& v, FormString& out, Refusals refusals);
 void PresentSubjunctive(const VerbPieces& v, FormString& out);
 void Imperative(const VerbPieces& v, FormString& out);
