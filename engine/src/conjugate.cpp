@@ -33,10 +33,9 @@ bool IsRefusedByGuards(const VerbPieces& v, int tense, Refusals refusals) {
   if (v.In(DefectiveVerbs))
     return (tense == kPresentIndicative && person != 3 && person != 4) || tense == kPresentSubjunctive ||
            (tense == kImperative && person != 4);
-  if (IsOneOf(verb, {u"acaecer"sv, u"acontecer"sv, u"atañer"sv}))
-    return refusals == Refusals::kAll && ((person != 2 && person != 5) || nonPersonal);
-  if (IsOneOf(verb, {u"adir"sv, u"denegrir"sv, u"usucapir"sv})) return !nonPersonal;
-  if (IsOneOf(verb, {u"descolorir"sv, u"despavorir"sv, u"fallir"sv, u"preterir"sv})) return tense != kParticiple;
+  if (v.In(ThirdPersonOnlyVerbs)) return refusals == Refusals::kAll && ((person != 2 && person != 5) || nonPersonal);
+  if (v.In(NonPersonalOnlyVerbs)) return !nonPersonal;
+  if (v.In(ParticipleOnlyVerbs)) return tense != kParticiple;
   if (verb == u"aplacer"sv) return tense >= kPreterite || (person != 2 && person != 5) || nonPersonal;
   if (verb == u"balbucir"sv)
     return (tense == kPresentIndicative && person == 0) || tense == kPresentSubjunctive ||

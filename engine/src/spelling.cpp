@@ -56,12 +56,20 @@ bool IsVowel(char16_t c) {
   return (kVowelTable[bit / 64] >> (bit % 64)) & 1;
 }
 
+char16_t StripAccent(char16_t c) {
+  switch (c) {
+    case u'á': return u'a';
+    case u'é': return u'e';
+    case u'í': return u'i';
+    case u'ó': return u'o';
+    case u'ú': return u'u';
+    default: return c;
+  }
+}
+
 std::u16string StripAccents(std::u16string_view text) {
   std::u16string result(text);
-  for (char16_t& c : result) {
-    const auto at = kAccentedVowels.find(c);
-    if (at != std::u16string_view::npos) c = kPlainVowels[at];
-  }
+  for (char16_t& c : result) c = StripAccent(c);
   return result;
 }
 
@@ -144,7 +152,7 @@ FormString ImperfectSubjunctiveForms(std::u16string_view stem, int person) {
   forms.append(stem);
   // Nosotros is stressed on the vowel before "ramos"/"semos": write it.
   if (person == 3 && !forms.empty()) {
-    forms = StripAccents(forms);
+    for (char16_t& c : forms) c = StripAccent(c);
     forms.back() = AccentVowel(forms.back());
   }
   const std::size_t stemLength = forms.size();

@@ -176,16 +176,17 @@ std::u16string AttachPrefix(std::u16string_view prefix, std::u16string_view form
 }
 
 void DropMonosyllableAccents(FormString& form) {
-  for (std::size_t i = 0; i < form.size(); ++i) {
+  const std::size_t size = form.size();
+  for (std::size_t i = 0; i < size; ++i) {
     // Every accented vowel lies above U+00E0: most letters are passed at a glance.
     if (form[i] <= u'\u00e0' || !IsAccented(form[i])) continue;
     const auto endsWord = [](char16_t c) { return c == u' ' || c == kAlternativeSeparator; };
     std::size_t start = i;
     while (start > 0 && !endsWord(form[start - 1])) --start;
     std::size_t end = i;
-    while (end < form.size() && !endsWord(form[end])) ++end;
+    while (end < size && !endsWord(form[end])) ++end;
     if (IsMonosyllableWithDiphthong(std::u16string_view(form).substr(start, end - start))) {
-      for (std::size_t k = start; k < end; ++k) form[k] = StripAccents(std::u16string_view(&form[k], 1))[0];
+      for (std::size_t k = start; k < end; ++k) form[k] = StripAccent(form[k]);
     }
     i = end;
   }

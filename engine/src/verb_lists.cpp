@@ -160,6 +160,12 @@ constexpr auto kStressedIarListed = std::to_array<std::u16string_view>({
     u"telegrafiar", u"triar", u"vaciar", u"variar", u"vigiar", u"xerografiar", u"zurriar"
 });
 
+// The verbs the entry's guards refuse forms of, in groups that share a rule.
+constexpr auto kThirdPersonOnlyListed = std::to_array<std::u16string_view>({u"acaecer", u"acontecer", u"atañer"});
+constexpr auto kNonPersonalOnlyListed = std::to_array<std::u16string_view>({u"adir", u"denegrir", u"usucapir"});
+constexpr auto kParticipleOnlyListed =
+    std::to_array<std::u16string_view>({u"descolorir", u"despavorir", u"fallir", u"preterir"});
+
 static_assert(kHiatusListed.size() == 26 && kEgarListed.size() == 18 && kSentirListed.size() == 30 &&
               kPedirListed.size() == 33 && kDiphthongListed.size() == 311 && kImpersonalListed.size() == 49 &&
               kDefectiveListed.size() == 13 && kStressedIarListed.size() == 94 && kParticipleListed.size() == 113 && kParticipleForms.size() == 113);
@@ -174,6 +180,9 @@ enum ListBit : std::uint16_t {
   kDefectiveBit = 1 << 6,
   kParticipleBit = 1 << 7,
   kStressedIarBit = 1 << 8,
+  kThirdPersonOnlyBit = 1 << 9,
+  kNonPersonalOnlyBit = 1 << 10,
+  kParticipleOnlyBit = 1 << 11,
 };
 
 // One open-addressing hash table over every listed verb, built by the
@@ -216,6 +225,9 @@ constexpr std::array<Slot, kSlotCount> BuildTable() {
   Insert(table, kDefectiveListed, kDefectiveBit);
   Insert(table, kParticipleListed, kParticipleBit);
   Insert(table, kStressedIarListed, kStressedIarBit);
+  Insert(table, kThirdPersonOnlyListed, kThirdPersonOnlyBit);
+  Insert(table, kNonPersonalOnlyListed, kNonPersonalOnlyBit);
+  Insert(table, kParticipleOnlyListed, kParticipleOnlyBit);
   return table;
 }
 
@@ -251,6 +263,9 @@ constinit const VerbList ImpersonalVerbs{kImpersonalListed, kImpersonalBit};
 constinit const VerbList DefectiveVerbs{kDefectiveListed, kDefectiveBit};
 constinit const VerbList ParticipleVerbs{kParticipleListed, kParticipleBit};
 constinit const VerbList StressedIarVerbs{kStressedIarListed, kStressedIarBit};
+constinit const VerbList ThirdPersonOnlyVerbs{kThirdPersonOnlyListed, kThirdPersonOnlyBit};
+constinit const VerbList NonPersonalOnlyVerbs{kNonPersonalOnlyListed, kNonPersonalOnlyBit};
+constinit const VerbList ParticipleOnlyVerbs{kParticipleOnlyListed, kParticipleOnlyBit};
 constinit const std::span<const std::u16string_view> ParticipleForms{kParticipleForms};
 
 std::optional<std::u16string_view> ListedParticiple(std::u16string_view verb) { return LookUpVerb(verb).participle; }

@@ -54,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ListCase{"ImpersonalVerbs", &ImpersonalVerbs, 49, u"acaecer", u"zaracear"},
                       ListCase{"DefectiveVerbs", &DefectiveVerbs, 13, u"abolir", u"trasgredir"},
                       ListCase{"ParticipleVerbs", &ParticipleVerbs, 113, u"abrir", u"volver"},
-                      ListCase{"StressedIarVerbs", &StressedIarVerbs, 94, u"acuantiar", u"zurriar"}),
+                      ListCase{"StressedIarVerbs", &StressedIarVerbs, 94, u"acuantiar", u"zurriar"},
+                      ListCase{"ThirdPersonOnlyVerbs", &ThirdPersonOnlyVerbs, 3, u"acaecer", u"atañer"},
+                      ListCase{"NonPersonalOnlyVerbs", &NonPersonalOnlyVerbs, 3, u"adir", u"usucapir"},
+                      ListCase{"ParticipleOnlyVerbs", &ParticipleOnlyVerbs, 4, u"descolorir", u"preterir"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VerbLists, AnswerMembershipExactly) {

@@ -15,6 +15,7 @@ bool IsVowel(char16_t c);
 
 // Every á é í ó ú made plain; "ü" and "ñ" stay.
 std::u16string StripAccents(std::u16string_view text);
+char16_t StripAccent(char16_t c);
 
 // The accented partner of a plain vowel; any other character unchanged.
 char16_t AccentVowel(char16_t c);

@@ -41,6 +41,11 @@ extern const VerbList DefectiveVerbs;   // abolir type
 extern const VerbList ParticipleVerbs;  // participle read from ParticipleForms
 extern const VerbList StressedIarVerbs; // -iar verbs stressed on the i of the stem ("envío")
 
+// Groups of verbs that lack forms, one rule a group (acaecer, adir, despavorir...).
+extern const VerbList ThirdPersonOnlyVerbs;
+extern const VerbList NonPersonalOnlyVerbs;
+extern const VerbList ParticipleOnlyVerbs;
+
 // Entry i is the participle FormString of entry i of ParticipleVerbs.
 extern const std::span<const std::u16string_view> ParticipleForms;
 
