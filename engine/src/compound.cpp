@@ -1,5 +1,7 @@
 // Compound tenses: a form of "haber", a blank and the past participle.
 #include "palomir/conjugate.h"
+
+#include <array>
 #include "palomir/verb_lists.h"
 #include "palomir/vocabulary.h"
 #include "rule_table.h"
@@ -9,10 +11,7 @@ using namespace std::string_view_literals;
 
 namespace palomir {
 
-bool HasTwoCompoundParticiples(std::u16string_view verb) {
-  const auto listed = ListedParticiple(verb);
-  return listed && listed->find(kAlternativeSeparator) != std::u16string_view::npos;
-}
+bool HasTwoCompoundParticiples(std::u16string_view verb) { return LookUpVerb(verb).twoParticiples; }
 
 namespace detail {
 
@@ -21,22 +20,28 @@ void CompoundTense(const VerbPieces& v, int auxiliaryTense, FormString& out) {
   const int person = v.person;
   if (person != 2 && auxiliaryTense < kCompoundInfinitive && v.In(ImpersonalVerbs)) return;
 
-  // The participle is written straight into `out`, the auxiliary goes before it.
-  ConjugateAgain(v, 0, kParticiple, out);
-  if (out.empty()) return;
-  // Both participles only where Spanish has two (the listed form holds both).
-  const bool bothParticiples = v.facts.participle && v.facts.participle->find(kAlternativeSeparator) != std::u16string_view::npos;
-  if (!bothParticiples) out.resize(FirstAlternative(out).size());
+  if (!IsPerson(person)) return;
 
-  static const VerbPieces haber = CutVerb(u"haber"sv, 0);
+  // The participle is written straight into `out`, the auxiliary goes before
+  // it. No person changes a participle: the caller's serves.
+  ConjugatePieces(v, kParticiple, out);
+  if (out.empty()) return;
+  // Both participles where Spanish has two (the listed form holds both), else the first.
+  if (!v.facts.twoParticiples) out.resize(FirstAlternative(out).size());
+
+  static const std::array<VerbPieces, kPersonCount> haber = [] {
+    std::array<VerbPieces, kPersonCount> persons;
+    for (int p = 0; p < kPersonCount; ++p) persons[p] = CutVerb(u"haber"sv, p);
+    return persons;
+  }();
   FormString auxiliary;
-  ConjugateAgain(haber, person, auxiliaryTense, auxiliary);
-  if (auxiliary.empty()) {  // no such person or auxiliary tense
+  ConjugatePieces(haber[person], auxiliaryTense, auxiliary);
+  if (auxiliary.empty()) {  // no such auxiliary tense
     out.clear();
     return;
   }
   const bool oneAuxiliary = auxiliary.find(kAlternativeSeparator) == std::u16string::npos;
-  if (oneAuxiliary && out.find(kAlternativeSeparator) == std::u16string::npos) {
+  if (oneAuxiliary && !v.facts.twoParticiples) {
     out.insert(0, 1, u' ').insert(0, auxiliary);
     return;
   }

@@ -191,6 +191,7 @@ struct Slot {
   std::u16string_view verb;
   std::uint16_t lists = 0;
   std::int16_t participle = -1;  // position in ParticipleForms
+  bool twoParticiples = false;
 };
 
 constexpr std::size_t kSlotCount = 2048;  // a power of two, under half full
@@ -228,6 +229,8 @@ constexpr std::array<Slot, kSlotCount> BuildTable() {
   Insert(table, kThirdPersonOnlyListed, kThirdPersonOnlyBit);
   Insert(table, kNonPersonalOnlyListed, kNonPersonalOnlyBit);
   Insert(table, kParticipleOnlyListed, kParticipleOnlyBit);
+  for (Slot& slot : table)
+    slot.twoParticiples = slot.participle >= 0 && kParticipleForms[slot.participle].find(u'/') != std::u16string_view::npos;
   return table;
 }
 
@@ -239,7 +242,7 @@ VerbFacts LookUpVerb(std::u16string_view verb) {
   for (std::size_t i = Hash(verb); !kTable[i].verb.empty(); i = (i + 1) & (kSlotCount - 1)) {
     const Slot& slot = kTable[i];
     if (slot.verb != verb) continue;
-    VerbFacts facts{slot.lists, std::nullopt};
+    VerbFacts facts{slot.lists, std::nullopt, slot.twoParticiples};
     if (slot.participle >= 0) facts.participle = kParticipleForms[slot.participle];
     return facts;
   }

@@ -54,6 +54,7 @@ extern const std::span<const std::u16string_view> ParticipleForms;
 struct VerbFacts {
   std::uint16_t lists = 0;                        // a bit per list holding the verb
   std::optional<std::u16string_view> participle;  // its listed participle FormString
+  bool twoParticiples = false;                    // that FormString holds two
 
   bool In(const VerbList& list) const { return (lists & list.Bit()) != 0; }
 };
