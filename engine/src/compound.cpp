@@ -23,11 +23,10 @@ void CompoundTense(const VerbPieces& v, int auxiliaryTense, FormString& out) {
   if (!IsPerson(person)) return;
 
   // The participle is written straight into `out`, the auxiliary goes before
-  // it. No person changes a participle: the caller's serves.
+  // it. No person changes a participle: the caller's serves. It has two
+  // alternatives only where Spanish has two participles, and both are shown.
   ConjugatePieces(v, kParticiple, out);
   if (out.empty()) return;
-  // Both participles where Spanish has two (the listed form holds both), else the first.
-  if (!v.facts.twoParticiples) out.resize(FirstAlternative(out).size());
 
   static const std::array<VerbPieces, kPersonCount> haber = [] {
     std::array<VerbPieces, kPersonCount> persons;

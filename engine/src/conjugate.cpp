@@ -49,6 +49,10 @@ constexpr std::array<int, 10> kAuxiliaryTenses = {
     kPresentSubjunctive, kImperfectSubjunctive, kFutureSubjunctive, kInfinitive, kGerund,
 };
 
+// The separator of alternatives is no letter of a verb: the forms of a verb
+// holding it could not be told apart, so it has none.
+bool HoldsSeparator(std::u16string_view verb) { return verb.find(kAlternativeSeparator) != std::u16string_view::npos; }
+
 // Endings carry accents that a form of one syllable does not write. The
 // forms the rules borrow from one another are never such a word, so this is
 // settled once, on the way out; compound forms are made of longer words.
@@ -59,12 +63,6 @@ void SettleMonosyllables(int tense, FormString& out) {
 }  // namespace
 
 void ConjugateNormalized(std::u16string_view verb, int person, int tense, FormString& out, Refusals refusals) {
-  // The separator of alternatives is no letter of a verb: its forms could
-  // not be told apart.
-  if (verb.find(kAlternativeSeparator) != std::u16string_view::npos) {
-    out.clear();
-    return;
-  }
   if (tense == kInfinitive) {
     out.assign(verb);  // before "podrir" is rewritten
     return;
@@ -114,6 +112,10 @@ void ConjugatePieces(const VerbPieces& v, int tense, FormString& out, Refusals r
 void ConjugateCore(std::u16string_view verb, int person, int tense, FormString& out) {
   std::u16string normalized;
   NormalizeVerb(verb, normalized);
+  if (detail::HoldsSeparator(normalized)) {
+    out.clear();
+    return;
+  }
   detail::ConjugateNormalized(normalized, person, tense, out);
   detail::SettleMonosyllables(tense, out);
 }
@@ -121,7 +123,7 @@ void ConjugateCore(std::u16string_view verb, int person, int tense, FormString& 
 void ConjugateCompound(std::u16string_view verb, int person, int auxiliaryTense, FormString& out) {
   std::u16string normalized;
   NormalizeVerb(verb, normalized);
-  if (!detail::IsPerson(person) || normalized.find(kAlternativeSeparator) != std::u16string::npos) {
+  if (!detail::IsPerson(person) || detail::HoldsSeparator(normalized)) {
     out.clear();
     return;
   }
@@ -141,7 +143,7 @@ void Conjugate(std::u16string_view verb, int person, int tense, FormString& out)
   }
   // The pseudo-tenses of the pronominal auxiliary are not for callers.
   if (tense < 0 || tense > kInfinitive || (tense != kInfinitive && !detail::IsPerson(person)) ||
-      normalized.find(kAlternativeSeparator) != std::u16string_view::npos) {
+      detail::HoldsSeparator(normalized)) {
     out.clear();
   } else if (tense == kInfinitive) {
     out.assign(normalized);

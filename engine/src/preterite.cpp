@@ -82,16 +82,12 @@ void ErIrVerb(const VerbPieces& v, FormString& out) {
   Assign(out, Stem, kRegularErIrEndings[person]);
 }
 
-// The ellos preterite cut before "ron": "hablaron" gives "habla", "tuvieron" "tuvie".
-std::u16string SubjunctiveStem(const VerbPieces& v) {
-  VerbPieces ellos = v;
-  ellos.person = 5;
-  ellos.IsNosVos = false;
-  FormString base;
-  Preterite(ellos, base, Refusals::kLeaveOutImpersonal);
-  base.resize(FirstAlternative(base).size());
-  base.resize(base.size() >= 3 ? base.size() - 3 : 0);
-  return base;
+// The ellos preterite cut before "ron", into `stem`: "hablaron" gives
+// "habla", "tuvieron" "tuvie".
+void SubjunctiveStem(const VerbPieces& v, std::u16string& stem) {
+  Preterite(ForPerson(v, 5), stem, Refusals::kLeaveOutImpersonal);
+  stem.resize(FirstAlternative(stem).size());
+  stem.resize(stem.size() >= 3 ? stem.size() - 3 : 0);
 }
 
 }  // namespace
@@ -146,7 +142,8 @@ void ImperfectSubjunctive(const VerbPieces& v, FormString& out) {
     return;
   }
   if (verb == u"soler"sv) return;
-  out = ImperfectSubjunctiveForms(SubjunctiveStem(v), v.person);
+  SubjunctiveStem(v, out);
+  MakeImperfectSubjunctiveForms(out, v.person);
 }
 
 void FutureSubjunctive(const VerbPieces& v, FormString& out) {
@@ -157,10 +154,9 @@ void FutureSubjunctive(const VerbPieces& v, FormString& out) {
     out = u"placiere/plugiere"sv;
     return;
   }
-  std::u16string Stem = SubjunctiveStem(v);
-  if (v.person == 3) Stem = AccentLastLetter(Stem);
-  Stem += u"re"sv;
-  Assign(out, Stem, kFutureSubjunctiveEndings[v.person]);
+  SubjunctiveStem(v, out);
+  if (v.person == 3) out = AccentLastLetter(out);
+  out.append(u"re"sv).append(kFutureSubjunctiveEndings[v.person]);
 }
 
 }  // namespace palomir::detail

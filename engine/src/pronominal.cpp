@@ -13,10 +13,7 @@ namespace palomir::detail {
 void Pronominal(std::u16string_view verb, int person, int tense, FormString& out) {
   out.clear();
   const std::u16string_view base = verb.substr(0, verb.size() - 2);  // without "se"
-  FormString baseForm;
-  ConjugateNormalized(base, person, tense, baseForm);
-  if (baseForm.empty() && tense != kCompoundInfinitive && tense != kCompoundGerund) return;
-
+  // These answers do not depend on the forms of the base.
   if (tense == kCompoundInfinitive || tense == kCompoundGerund) {
     const int auxiliary = tense == kCompoundInfinitive ? kHaberseInfinitive : kHabiendoseGerund;
     return CompoundTense(CutVerb(RewrittenVerb(base), 0), auxiliary, out);
@@ -26,6 +23,16 @@ void Pronominal(std::u16string_view verb, int person, int tense, FormString& out
 
   std::u16string pronoun;
   ReflexivePronoun(person, pronoun);
+  ConjugateNormalized(base, person, tense, out);
+  if (out.empty()) return;
+  const bool enclitic = tense == kImperative || tense == kGerund;
+  if (!enclitic && out.find(kAlternativeSeparator) == std::u16string::npos) {
+    out.insert(0, 1, u' ').insert(0, pronoun);  // me lavo
+    return;
+  }
+
+  const FormString baseForm = std::move(out);
+  out.clear();
   ForEachAlternative(baseForm, [&](std::u16string_view plain) {
     if (!out.empty()) out += kAlternativeSeparator;
     if (tense == kImperative && (person == 3 || person == 4)) {

@@ -146,19 +146,25 @@ std::u16string AddErPresentEnding(std::u16string_view stem, int person) {
 }
 
 FormString ImperfectSubjunctiveForms(std::u16string_view stem, int person) {
-  if (!IsPerson(person)) return FormString();
-  FormString forms;
-  forms.reserve(2 * stem.size() + 12);
-  forms.append(stem);
-  // Nosotros is stressed on the vowel before "ramos"/"semos": write it.
-  if (person == 3 && !forms.empty()) {
-    for (char16_t& c : forms) c = StripAccent(c);
-    forms.back() = AccentVowel(forms.back());
-  }
-  const std::size_t stemLength = forms.size();
-  forms.append(kImperfectSubjunctiveRa[person]).append(1, kAlternativeSeparator);
-  forms.append(forms, 0, stemLength).append(kImperfectSubjunctiveSe[person]);
+  FormString forms(stem);
+  MakeImperfectSubjunctiveForms(forms, person);
   return forms;
+}
+
+void MakeImperfectSubjunctiveForms(std::u16string& stem, int person) {
+  if (!IsPerson(person)) {
+    stem.clear();
+    return;
+  }
+  // Nosotros is stressed on the vowel before "ramos"/"semos": write it.
+  if (person == 3 && !stem.empty()) {
+    for (char16_t& c : stem) c = StripAccent(c);
+    stem.back() = AccentVowel(stem.back());
+  }
+  const std::size_t stemLength = stem.size();
+  stem.reserve(2 * stemLength + 12);  // the stem is copied from itself below
+  stem.append(kImperfectSubjunctiveRa[person]).append(1, kAlternativeSeparator);
+  stem.append(stem, 0, stemLength).append(kImperfectSubjunctiveSe[person]);
 }
 
 }  // namespace palomir

@@ -50,5 +50,7 @@ std::u16string AddErPresentEnding(std::u16string_view stem, int person);
 // stem + the -ra ending "/" stem + the -se ending, the stem's last letter
 // accented in nosotros; empty for a person outside 0..5.
 FormString ImperfectSubjunctiveForms(std::u16string_view stem, int person);
+// The same, turning `stem` itself into the forms.
+void MakeImperfectSubjunctiveForms(std::u16string& stem, int person);
 
 }  // namespace palomir
