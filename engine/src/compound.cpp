@@ -1,7 +1,7 @@
 // Compound tenses: a form of "haber", a blank and the past participle.
-#include "palomir/conjugate.h"
-
 #include <array>
+
+#include "palomir/conjugate.h"
 #include "palomir/verb_lists.h"
 #include "palomir/vocabulary.h"
 #include "rule_table.h"
@@ -18,9 +18,8 @@ namespace detail {
 void CompoundTense(const VerbPieces& v, int auxiliaryTense, FormString& out) {
   out.clear();
   const int person = v.person;
-  if (person != 2 && auxiliaryTense < kCompoundInfinitive && v.In(ImpersonalVerbs)) return;
-
   if (!IsPerson(person)) return;
+  if (person != 2 && auxiliaryTense < kCompoundInfinitive && v.In(ImpersonalVerbs)) return;
 
   // The participle is written straight into `out`, the auxiliary goes before
   // it. No person changes a participle: the caller's serves. It has two
@@ -49,11 +48,11 @@ void CompoundTense(const VerbPieces& v, int auxiliaryTense, FormString& out) {
   const FormString participles = std::move(out);
   out.clear();
   int auxiliaries = 0;
-  ForEachAlternative(auxiliary, [&](std::u16string_view haber) {
+  ForEachAlternative(auxiliary, [&](std::u16string_view haberForm) {
     if (++auxiliaries > 2) return;
     ForEachAlternative(participles, [&](std::u16string_view kept) {
       if (!out.empty()) out += kAlternativeSeparator;
-      out.append(haber).append(1, u' ').append(kept);
+      out.append(haberForm).append(1, u' ').append(kept);
     });
   });
 }

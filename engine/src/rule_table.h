@@ -34,12 +34,6 @@ struct HeadPlus {
     return verb.size() > cut ? verb.substr(0, verb.size() - cut) : std::u16string_view();
   }
 
-  std::u16string Build(std::u16string_view verb) const {
-    std::u16string form;
-    BuildInto(verb, form);
-    return form;
-  }
-
   void BuildInto(std::u16string_view verb, std::u16string& out) const {
     out.assign(HeadOf(verb));
     out.append(text);
