@@ -53,6 +53,16 @@ constexpr std::array<int, 10> kAuxiliaryTenses = {
 // holding it could not be told apart, so it has none.
 bool HoldsSeparator(std::u16string_view verb) { return verb.find(kAlternativeSeparator) != std::u16string_view::npos; }
 
+// True for a verb that can be used as it stands: normalizing would leave it
+// as it is, and it holds no separator. One pass, as every request makes it.
+bool IsReadyVerb(std::u16string_view verb) {
+  if (!verb.empty() && (IsTrimmed(verb.front()) || IsTrimmed(verb.back()))) return false;
+  for (char16_t c : verb) {
+    if (c < 0x80 ? static_cast<char16_t>(c - u'A') < 26 || c == kAlternativeSeparator : LowerCase(c) != c) return false;
+  }
+  return true;
+}
+
 // Endings carry accents that a form of one syllable does not write. The
 // forms the rules borrow from one another are never such a word, so this is
 // settled once, on the way out; compound forms are made of longer words.
@@ -135,15 +145,16 @@ void Conjugate(std::u16string_view verb, int person, int tense, FormString& out)
   // lies in `out`, which is about to be written.
   const bool inOut = std::less_equal<>{}(out.data(), verb.data()) &&
                      std::less_equal<>{}(verb.data(), out.data() + out.size());
+  const bool ready = !inOut && detail::IsReadyVerb(verb);
   std::u16string copy;
   std::u16string_view normalized = verb;
-  if (inOut || !IsNormalizedVerb(verb)) {
+  if (!ready) {
     NormalizeVerb(verb, copy);
     normalized = copy;
   }
   // The pseudo-tenses of the pronominal auxiliary are not for callers.
   if (tense < 0 || tense > kInfinitive || (tense != kInfinitive && !detail::IsPerson(person)) ||
-      detail::HoldsSeparator(normalized)) {
+      (!ready && detail::HoldsSeparator(normalized))) {
     out.clear();
   } else if (tense == kInfinitive) {
     out.assign(normalized);

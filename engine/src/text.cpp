@@ -45,14 +45,6 @@ std::u16string_view Trim(std::u16string_view text) {
   return text;
 }
 
-bool IsNormalizedVerb(std::u16string_view verb) {
-  if (!verb.empty() && (IsTrimmed(verb.front()) || IsTrimmed(verb.back()))) return false;
-  for (char16_t c : verb) {
-    if (c < 0x80 ? static_cast<char16_t>(c - u'A') < 26 : LowerCase(c) != c) return false;
-  }
-  return true;
-}
-
 void NormalizeVerb(std::u16string_view verb, std::u16string& out) {
   out.assign(Trim(verb));
   LowerCaseInPlace(out);

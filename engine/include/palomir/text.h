@@ -20,9 +20,6 @@ std::u16string_view Trim(std::u16string_view text);
 // Verb as the engine compares it: lower-cased, then trimmed.
 void NormalizeVerb(std::u16string_view verb, std::u16string& out);
 
-// True when NormalizeVerb would leave `verb` as it is.
-bool IsNormalizedVerb(std::u16string_view verb);
-
 // Strict UTF-8 decoding: nothing for overlong forms, encoded surrogates,
 // code points above U+10FFFF or truncated sequences.
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes);
