@@ -10,18 +10,9 @@ namespace {
 
 using testing::Conjugated;
 
-struct CompoundCase {
-  std::u16string_view verb;
-  int person;
-  int tense;
-  std::u16string_view expected;
-};
+using testing::TenseCase;
 
-void PrintTo(const CompoundCase& c, std::ostream* os) {
-  *os << EncodeUtf8(c.verb) << " person " << c.person << " tense " << c.tense;
-}
-
-class CompoundTense : public ::testing::TestWithParam<CompoundCase> {};
+class CompoundTense : public ::testing::TestWithParam<TenseCase> {};
 
 TEST_P(CompoundTense, JoinsHaberAndTheParticiple) {
   EXPECT_EQ(Conjugated(GetParam().verb, GetParam().person, GetParam().tense), GetParam().expected);
@@ -29,33 +20,33 @@ TEST_P(CompoundTense, JoinsHaberAndTheParticiple) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryAuxiliary, CompoundTense,
-    ::testing::Values(CompoundCase{u"hablar", 0, 11, u"he hablado"}, CompoundCase{u"hablar", 0, 12, u"había hablado"},
-                      CompoundCase{u"hablar", 0, 13, u"hube hablado"}, CompoundCase{u"hablar", 0, 14, u"habré hablado"},
-                      CompoundCase{u"hablar", 0, 15, u"habría hablado"}, CompoundCase{u"hablar", 0, 16, u"haya hablado"},
-                      CompoundCase{u"hablar", 0, 17, u"hubiera hablado/hubiese hablado"},
-                      CompoundCase{u"hablar", 0, 18, u"hubiere hablado"}, CompoundCase{u"hablar", 0, 19, u"haber hablado"},
-                      CompoundCase{u"hablar", 0, 20, u"habiendo hablado"},
-                      CompoundCase{u"hablar", 3, 17, u"hubiéramos hablado/hubiésemos hablado"}));
+    ::testing::Values(TenseCase{u"hablar", 0, 11, u"he hablado"}, TenseCase{u"hablar", 0, 12, u"había hablado"},
+                      TenseCase{u"hablar", 0, 13, u"hube hablado"}, TenseCase{u"hablar", 0, 14, u"habré hablado"},
+                      TenseCase{u"hablar", 0, 15, u"habría hablado"}, TenseCase{u"hablar", 0, 16, u"haya hablado"},
+                      TenseCase{u"hablar", 0, 17, u"hubiera hablado/hubiese hablado"},
+                      TenseCase{u"hablar", 0, 18, u"hubiere hablado"}, TenseCase{u"hablar", 0, 19, u"haber hablado"},
+                      TenseCase{u"hablar", 0, 20, u"habiendo hablado"},
+                      TenseCase{u"hablar", 3, 17, u"hubiéramos hablado/hubiésemos hablado"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Participles, CompoundTense,
-    ::testing::Values(CompoundCase{u"freír", 0, 11, u"he freído/he frito"},
-                      CompoundCase{u"freír", 0, 17, u"hubiera freído/hubiera frito/hubiese freído/hubiese frito"},
-                      CompoundCase{u"freír", 0, 20, u"habiendo freído/habiendo frito"},
-                      CompoundCase{u"imprimir", 5, 14, u"habrán imprimido/habrán impreso"},
-                      CompoundCase{u"absorber", 2, 11, u"ha absorbido"},
-                      CompoundCase{u"sofreír", 0, 11, u"he sofreído/he sofrito"},
-                      CompoundCase{u"elegir", 3, 12, u"habíamos elegido"}, CompoundCase{u"volver", 1, 12, u"habías vuelto"},
-                      CompoundCase{u"decir", 5, 14, u"habrán dicho"}, CompoundCase{u"ir", 0, 11, u"he ido"},
-                      CompoundCase{u"podrir", 0, 11, u"he podrido"}));
+    ::testing::Values(TenseCase{u"freír", 0, 11, u"he freído/he frito"},
+                      TenseCase{u"freír", 0, 17, u"hubiera freído/hubiera frito/hubiese freído/hubiese frito"},
+                      TenseCase{u"freír", 0, 20, u"habiendo freído/habiendo frito"},
+                      TenseCase{u"imprimir", 5, 14, u"habrán imprimido/habrán impreso"},
+                      TenseCase{u"absorber", 2, 11, u"ha absorbido"},
+                      TenseCase{u"sofreír", 0, 11, u"he sofreído/he sofrito"},
+                      TenseCase{u"elegir", 3, 12, u"habíamos elegido"}, TenseCase{u"volver", 1, 12, u"habías vuelto"},
+                      TenseCase{u"decir", 5, 14, u"habrán dicho"}, TenseCase{u"ir", 0, 11, u"he ido"},
+                      TenseCase{u"podrir", 0, 11, u"he podrido"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, CompoundTense,
-    ::testing::Values(CompoundCase{u"llover", 2, 11, u"ha llovido"}, CompoundCase{u"llover", 0, 11, u""},
-                      CompoundCase{u"llover", 2, 20, u"habiendo llovido"}, CompoundCase{u"llover", 4, 20, u""},
-                      CompoundCase{u"llover", 4, 19, u"haber llovido"}, CompoundCase{u"soler", 2, 11, u""},
-                      CompoundCase{u"soler", 0, 19, u""}, CompoundCase{u"acaecer", 2, 11, u""},
-                      CompoundCase{u"despavorir", 0, 11, u""}));
+    ::testing::Values(TenseCase{u"llover", 2, 11, u"ha llovido"}, TenseCase{u"llover", 0, 11, u""},
+                      TenseCase{u"llover", 2, 20, u"habiendo llovido"}, TenseCase{u"llover", 4, 20, u""},
+                      TenseCase{u"llover", 4, 19, u"haber llovido"}, TenseCase{u"soler", 2, 11, u""},
+                      TenseCase{u"soler", 0, 19, u""}, TenseCase{u"acaecer", 2, 11, u""},
+                      TenseCase{u"despavorir", 0, 11, u""}));
 
 TEST(ConjugateCompound, TakesThePronominalAuxiliaries) {
   FormString form;

@@ -1,6 +1,8 @@
 // A row of a conjugation table: a verb, a person and the FormString expected.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -32,9 +34,26 @@ inline std::u16string CoreConjugated(std::u16string_view verb, int person, int t
   return form;
 }
 
-}  // namespace palomir::testing
+// A table of rows in one tense: TEST_P(Table, Name) { ExpectTheForm(); }.
+template <int Tense>
+class TenseTable : public ::testing::TestWithParam<FormCase> {
+ protected:
+  void ExpectTheForm() const {
+    EXPECT_EQ(Conjugated(GetParam().verb, GetParam().person, Tense), GetParam().expected);
+  }
+};
 
-namespace palomir::testing {
+// A row of a table across tenses.
+struct TenseCase {
+  std::u16string_view verb;
+  int person;
+  int tense;
+  std::u16string_view expected;
+};
+
+inline void PrintTo(const TenseCase& c, std::ostream* os) {
+  *os << EncodeUtf8(c.verb) << " person " << c.person << " tense " << c.tense;
+}
 
 // A verb's six forms in one tense.
 struct ParadigmCase {

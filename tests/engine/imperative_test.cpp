@@ -8,11 +8,9 @@ namespace {
 
 using testing::FormCase;
 
-class Imperative : public ::testing::TestWithParam<FormCase> {};
+using Imperative = testing::TenseTable<kImperative>;
 
-TEST_P(Imperative, GivesTheForms) {
-  EXPECT_EQ(testing::Conjugated(GetParam().verb, GetParam().person, kImperative), GetParam().expected);
-}
+TEST_P(Imperative, GivesTheForms) { ExpectTheForm(); }
 
 INSTANTIATE_TEST_SUITE_P(
     TuFromThePresent, Imperative,

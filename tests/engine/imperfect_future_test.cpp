@@ -8,11 +8,9 @@ namespace {
 
 using testing::FormCase;
 
-class ImperfectIndicative : public ::testing::TestWithParam<FormCase> {};
+using ImperfectIndicative = testing::TenseTable<kImperfectIndicative>;
 
-TEST_P(ImperfectIndicative, GivesTheForm) {
-  EXPECT_EQ(testing::Conjugated(GetParam().verb, GetParam().person, kImperfectIndicative), GetParam().expected);
-}
+TEST_P(ImperfectIndicative, GivesTheForm) { ExpectTheForm(); }
 
 INSTANTIATE_TEST_SUITE_P(
     Verbs, ImperfectIndicative,

@@ -8,11 +8,9 @@ namespace {
 
 using testing::FormCase;
 
-class PresentIndicative : public ::testing::TestWithParam<FormCase> {};
+using PresentIndicative = testing::TenseTable<kPresentIndicative>;
 
-TEST_P(PresentIndicative, GivesTheForms) {
-  EXPECT_EQ(testing::Conjugated(GetParam().verb, GetParam().person, kPresentIndicative), GetParam().expected);
-}
+TEST_P(PresentIndicative, GivesTheForms) { ExpectTheForm(); }
 
 INSTANTIATE_TEST_SUITE_P(Regular, PresentIndicative,
                          ::testing::Values(FormCase{u"hablar", 0, u"hablo"}, FormCase{u"hablar", 4, u"habláis"},

@@ -8,11 +8,9 @@ namespace {
 
 using testing::FormCase;
 
-class PresentSubjunctive : public ::testing::TestWithParam<FormCase> {};
+using PresentSubjunctive = testing::TenseTable<kPresentSubjunctive>;
 
-TEST_P(PresentSubjunctive, GivesTheForms) {
-  EXPECT_EQ(testing::Conjugated(GetParam().verb, GetParam().person, kPresentSubjunctive), GetParam().expected);
-}
+TEST_P(PresentSubjunctive, GivesTheForms) { ExpectTheForm(); }
 
 INSTANTIATE_TEST_SUITE_P(Regular, PresentSubjunctive,
                          ::testing::Values(FormCase{u"hablar", 0, u"hable"}, FormCase{u"hablar", 4, u"habléis"},

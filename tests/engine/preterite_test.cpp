@@ -59,11 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParadigmCase{u"atañer", {u"", u"", u"atañó", u"", u"", u"atañeron"}},
         ParadigmCase{u"soler", {u"solí", u"soliste", u"solió", u"solimos", u"solisteis", u"solieron"}}));
 
-class Preterite : public ::testing::TestWithParam<FormCase> {};
+using Preterite = testing::TenseTable<kPreterite>;
 
-TEST_P(Preterite, GivesTheForm) {
-  EXPECT_EQ(testing::Conjugated(GetParam().verb, GetParam().person, kPreterite), GetParam().expected);
-}
+TEST_P(Preterite, GivesTheForm) { ExpectTheForm(); }
 
 INSTANTIATE_TEST_SUITE_P(More, Preterite,
                          ::testing::Values(FormCase{u"podrir", 0, u"pudrí"}, FormCase{u"podrir", 2, u"pudrió"},
@@ -76,11 +74,9 @@ INSTANTIATE_TEST_SUITE_P(More, Preterite,
                                            FormCase{u"llegar", 0, u"llegué"}, FormCase{u"empezar", 0, u"empecé"},
                                            FormCase{u"aplacer", 2, u""}));
 
-class ImperfectSubjunctive : public ::testing::TestWithParam<FormCase> {};
+using ImperfectSubjunctive = testing::TenseTable<kImperfectSubjunctive>;
 
-TEST_P(ImperfectSubjunctive, GivesRaThenSe) {
-  EXPECT_EQ(testing::Conjugated(GetParam().verb, GetParam().person, kImperfectSubjunctive), GetParam().expected);
-}
+TEST_P(ImperfectSubjunctive, GivesRaThenSe) { ExpectTheForm(); }
 
 INSTANTIATE_TEST_SUITE_P(
     FromTheEllosPreterite, ImperfectSubjunctive,
@@ -92,11 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{u"llover", 0, u""}, FormCase{u"acaecer", 2, u"acaeciera/acaeciese"},
                       FormCase{u"acaecer", 5, u""}, FormCase{u"soler", 2, u""}));
 
-class FutureSubjunctive : public ::testing::TestWithParam<FormCase> {};
+using FutureSubjunctive = testing::TenseTable<kFutureSubjunctive>;
 
-TEST_P(FutureSubjunctive, GivesOneForm) {
-  EXPECT_EQ(testing::Conjugated(GetParam().verb, GetParam().person, kFutureSubjunctive), GetParam().expected);
-}
+TEST_P(FutureSubjunctive, GivesOneForm) { ExpectTheForm(); }
 
 INSTANTIATE_TEST_SUITE_P(
     FromTheEllosPreterite, FutureSubjunctive,
