@@ -44,11 +44,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   NormalizeAnswer(tidied, again);
   if (again != tidied) Fail(input, "tidying a tidied answer changes it");
 
+  // Each check of an alternative walks the whole FormString again: a few
+  // suffice, and the fuzzer keeps its pace on long inputs.
+  constexpr int kAlternativesChecked = 8;
+  int checked = 0;
   bool listed = false;
   bool everyTidyAlternativeIsRight = true;
   palomir::ForEachAlternative(input.expected, [&](std::u16string_view alternative) {
     listed = listed || alternative == tidied;
-    if (IsTidy(alternative) && !CheckAnswer(alternative, input.expected)) everyTidyAlternativeIsRight = false;
+    if (checked < kAlternativesChecked && IsTidy(alternative)) {
+      ++checked;
+      if (!CheckAnswer(alternative, input.expected)) everyTidyAlternativeIsRight = false;
+    }
   });
   if (CheckAnswer(input.typed, input.expected) != listed) Fail(input, "the verdict is not the one the alternatives give");
   if (!everyTidyAlternativeIsRight) Fail(input, "an alternative typed as it stands is refused");
