@@ -11,13 +11,17 @@ using namespace std::string_view_literals;
 namespace palomir::detail {
 namespace {
 
-constexpr PersonForms kRegularArEndings = {u"é"sv, u"aste"sv, u"ó"sv, u"amos"sv, u"asteis"sv, u"aron"sv};   // A
-constexpr PersonForms kRegularErIrEndings = {u"í"sv, u"iste"sv, u"ió"sv, u"imos"sv, u"isteis"sv, u"ieron"sv};  // B
-constexpr PersonForms kStrongEndings = {u"e"sv, u"iste"sv, u"o"sv, u"imos"sv, u"isteis"sv, u"ieron"sv};        // C
-constexpr PersonForms kDarVerEndings = {u"i"sv, u"iste"sv, u"io"sv, u"imos"sv, u"isteis"sv, u"ieron"sv};       // D
-constexpr PersonForms kYEndings = {u"í"sv, u"íste"sv, u"yó"sv, u"ímos"sv, u"ísteis"sv, u"yeron"sv};            // E
-constexpr PersonForms kVenirEndings = {u"ine"sv, u"iniste"sv, u"ino"sv, u"inimos"sv, u"inisteis"sv, u"inieron"sv};  // F
-constexpr PersonForms kFutureSubjunctiveEndings = {u""sv, u"s"sv, u""sv, u"mos"sv, u"is"sv, u"n"sv};         // G
+constexpr PersonForms kRegularArEndings = {u"é"sv, u"aste"sv, u"ó"sv, u"amos"sv, u"asteis"sv, u"aron"sv};
+constexpr PersonForms kRegularErIrEndings = {u"í"sv, u"iste"sv, u"ió"sv, u"imos"sv, u"isteis"sv, u"ieron"sv};
+// Unstressed yo and él endings after a strong stem: "tuve", "tuvo".
+constexpr PersonForms kStrongEndings = {u"e"sv, u"iste"sv, u"o"sv, u"imos"sv, u"isteis"sv, u"ieron"sv};
+constexpr PersonForms kDarVerEndings = {u"i"sv, u"iste"sv, u"io"sv, u"imos"sv, u"isteis"sv, u"ieron"sv};
+// Verbs whose stem ends in a vowel: the i between vowels is written y ("leyó").
+constexpr PersonForms kYEndings = {u"í"sv, u"íste"sv, u"yó"sv, u"ímos"sv, u"ísteis"sv, u"yeron"sv};
+// After the head of a -venir verb: "vine", "convino".
+constexpr PersonForms kVenirEndings = {u"ine"sv, u"iniste"sv, u"ino"sv, u"inimos"sv, u"inisteis"sv, u"inieron"sv};
+// After the ellos stem and "re": "hablare", "hablares".
+constexpr PersonForms kFutureSubjunctiveEndings = {u""sv, u"s"sv, u""sv, u"mos"sv, u"is"sv, u"n"sv};
 
 constexpr PersonForms kSerIrForms = {u"fui"sv, u"fuiste"sv, u"fue"sv, u"fuimos"sv, u"fuisteis"sv, u"fueron"sv};
 constexpr PersonForms kHaberForms = {u"hube"sv, u"hubiste"sv, u"hubo"sv, u"hubimos"sv, u"hubisteis"sv, u"hubieron"sv};

@@ -1,6 +1,7 @@
 // Rules written as data: "when the verb is (or ends in) X, the form is the
 // verb without its last n letters followed by Y". Tables of such rules are
-// read top to bottom and the first match wins, as the rule lists are given.
+// read top to bottom and the first match wins, so a specific rule stands
+// before the general one it overrides.
 #pragma once
 
 #include <cstddef>

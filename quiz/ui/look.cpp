@@ -16,8 +16,8 @@ namespace {
 constexpr const char* kMsSansSerifFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 
 struct FontChoice {
-  const char* family;     // the name the windows were designed with, when it can serve
-  const char* lookAlike;  // what Debian offers in its place
+  const char* family;     // asked for first: the face whose metrics the layout was set for
+  const char* lookAlike;  // the free face with the same metrics or look, when the first is absent
   int pixelSize;
   bool italic;
 };

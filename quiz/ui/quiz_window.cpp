@@ -4,15 +4,12 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStringList>
 
 #include "look.h"
 #include "message_box.h"
 #include "palomir/quiz/texts.h"
-#include "palomir/quiz/verb_pool.h"
 #include "qt_text.h"
 
 namespace palomir::quiz {
@@ -34,12 +31,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, std::u16string_vie
   button->setObjectName(name);
   button->setGeometry(left, top, 75, 25);
   return button;
-}
-
-QString PoolLines() {
-  QStringList lines;
-  for (std::u16string_view verb : VerbPool()) lines << ToQString(verb);
-  return lines.join(QChar(u'\n'));
 }
 
 }  // namespace
@@ -75,14 +66,8 @@ TForm2::TForm2(RandomSource& random, QWidget* parent) : QWidget(parent), cycle_(
     connect(AccentButtons[i], &QPushButton::clicked, this, &TForm2::Button2Click);
   }
 
-  Memo1 = new QPlainTextEdit(PoolLines(), this);
-  Memo1->setObjectName("Memo1");
-  Memo1->setGeometry(384, 56, 185, 89);
-  Memo1->hide();
-
   setTabOrder(Edit1, Button1);
-  setTabOrder(Button1, Memo1);
-  setTabOrder(Memo1, AccentButtons[0]);
+  setTabOrder(Button1, AccentButtons[0]);
   for (std::size_t i = 1; i < AccentButtons.size(); ++i) setTabOrder(AccentButtons[i - 1], AccentButtons[i]);
 
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);

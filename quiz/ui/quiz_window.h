@@ -11,7 +11,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace palomir::quiz {
@@ -60,7 +59,6 @@ class TForm2 : public QWidget, public QuizView {
   QLineEdit* Edit1;
   QPushButton* Button1;
   std::array<QPushButton*, 5> AccentButtons;  // Button2..Button6
-  QPlainTextEdit* Memo1;
 
   QuestionCycle cycle_;
 };

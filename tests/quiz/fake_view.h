@@ -24,7 +24,8 @@ class FakeView final : public QuizView {
     answer.clear();
     caret = selectionStart = selectionLength = 0;
   }
-  // Like the platform the drill was first written for: focus selects the whole text.
+  // Some platforms select the whole text when a line edit takes the focus;
+  // the fake does, so the cycle must put the caret back after an inserted letter.
   void FocusAnswer() override {
     focused = true;
     selectionStart = 0;

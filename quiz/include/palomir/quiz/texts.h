@@ -1,5 +1,5 @@
 // Every text the learner reads in the drill's windows, messages and start-up
-// line, kept in one place so that a text is mended once. Tense names, person
+// line, kept in one place so that a text is changed once. Tense names, person
 // names and pronouns come from the engine's vocabulary.
 #pragma once
 
