@@ -1,53 +1,18 @@
 #include "palomir/conjugate.h"
 
-#include <array>
 #include <functional>
 
+#include "palomir/spelling.h"
 #include "palomir/stress.h"
 #include "palomir/text.h"
-#include "palomir/verb_lists.h"
-#include "palomir/vocabulary.h"
-#include "rule_table.h"
-#include "tenses.h"
+#include "build.h"
+#include "verb_models.h"
 
 using namespace std::string_view_literals;
 
 namespace palomir {
 namespace detail {
-
-bool IsPerson(int person) { return person >= 0 && person < kPersonCount; }
-
-std::u16string_view RewrittenVerb(std::u16string_view verb) {
-  if (verb == u"podrir"sv) return u"pudrir"sv;
-  if (verb == u"repodrir"sv) return u"repudrir"sv;
-  return verb;
-}
-
 namespace {
-
-// The forms that defective verbs lack, tried in this order.
-bool IsRefusedByGuards(const VerbPieces& v, int tense, Refusals refusals) {
-  const std::u16string_view verb = v.verb;
-  const int person = v.person;
-  const bool nonPersonal = IsNonPersonalTense(tense);
-  if (v.In(DefectiveVerbs))
-    return (tense == kPresentIndicative && person != 3 && person != 4) || tense == kPresentSubjunctive ||
-           (tense == kImperative && person != 4);
-  if (v.In(ThirdPersonOnlyVerbs)) return refusals == Refusals::kAll && ((person != 2 && person != 5) || nonPersonal);
-  if (v.In(NonPersonalOnlyVerbs)) return !nonPersonal;
-  if (v.In(ParticipleOnlyVerbs)) return tense != kParticiple;
-  if (verb == u"aplacer"sv) return tense >= kPreterite || (person != 2 && person != 5) || nonPersonal;
-  if (verb == u"balbucir"sv)
-    return (tense == kPresentIndicative && person == 0) || tense == kPresentSubjunctive ||
-           (tense == kImperative && person != 1 && person != 4);
-  return false;
-}
-
-// Compound tenses 11..20 and the tense of "haber" each is built on.
-constexpr std::array<int, 10> kAuxiliaryTenses = {
-    kPresentIndicative, kImperfectIndicative, kPreterite,       kFuture,   kConditional,
-    kPresentSubjunctive, kImperfectSubjunctive, kFutureSubjunctive, kInfinitive, kGerund,
-};
 
 // The separator of alternatives is no letter of a verb: the forms of a verb
 // holding it could not be told apart, so it has none.
@@ -66,81 +31,126 @@ bool IsReadyVerb(std::u16string_view verb) {
 // Endings carry accents that a form of one syllable does not write. The
 // forms the rules borrow from one another are never such a word, so this is
 // settled once, on the way out; compound forms are made of longer words.
-void SettleMonosyllables(int tense, FormString& out) {
-  if (tense >= 0 && tense <= kParticiple) DropMonosyllableAccents(out);
+void SettleMonosyllables(int tense, FormString& out, Trace* trace) {
+  if (tense < 0 || tense > kParticiple || out.empty()) return;
+  if (DropMonosyllableAccents(out)) Note(trace, Step::kAccentMonosyllable);
 }
+
+// `prefix` + `form`, the stress where the simple verb has it. Most forms keep
+// their written accent, or need none, when a prefix comes before them: only
+// one-syllable forms (ten: mantén) and a close vowel after h (hice: rehíce)
+// are read anew.
+std::u16string AttachModelPrefix(std::u16string_view prefix, std::u16string_view form, Trace* trace) {
+  bool accented = false;
+  int vowelGroups = 0;
+  bool inVowels = false;
+  for (char16_t c : form) {
+    const bool vowel = IsVowel(c) || c == u'ü';
+    accented = accented || (vowel && c != StripAccent(c));
+    if (vowel && !inVowels) ++vowelGroups;
+    inVowels = vowel;
+  }
+  const bool afterH = !prefix.empty() && IsVowel(prefix.back()) && form.starts_with(u'h');
+  if (accented || (vowelGroups > 1 && !afterH)) {
+    std::u16string word(prefix);
+    word += form;
+    return word;
+  }
+  std::u16string word = AttachPrefix(prefix, form);
+  if (word.size() != prefix.size() + form.size() || word.compare(prefix.size(), form.size(), form) != 0)
+    Note(trace, Step::kAccentAfterPrefix);
+  return word;
+}
+
+// The compound's own rules give this form, not its model's.
+bool BuildsOwnForm(const VerbAnalysis& a, int tense, int person) {
+  if (tense == kImperative && person == 1 && a.model->imperativeOwnOnly) return true;
+  if (tense == kParticiple && a.listedParticiple) return true;
+  return false;
+}
+
+void BuildOnModel(const VerbAnalysis& a, int person, int tense, FormString& out, Trace* trace) {
+  Note(trace, Step::kBuiltOnModel);
+  const VerbAnalysis model = Analyse(a.model->verb);
+  FormString modelForm;
+  BuildForm(model, person, tense, modelForm, trace);
+  out.clear();
+  if (modelForm.empty()) return;
+  const std::size_t ownPrefix = a.model->OwnPrefix().size();
+  ForEachAlternative(modelForm, [&](std::u16string_view alternative) {
+    AppendAlternative(out, AttachModelPrefix(a.prefix, alternative.substr(ownPrefix), trace));
+  });
+}
+
+// Compound tenses 11..20 and the tense of "haber" each is built on.
+constexpr int kAuxiliaryTenses[] = {
+    kPresentIndicative,  kImperfectIndicative,  kPreterite,         kFuture,     kConditional,
+    kPresentSubjunctive, kImperfectSubjunctive, kFutureSubjunctive, kInfinitive, kGerund,
+};
 
 }  // namespace
 
-void ConjugateNormalized(std::u16string_view verb, int person, int tense, FormString& out, Refusals refusals) {
+bool IsPerson(int person) { return person >= 0 && person < kPersonCount; }
+
+std::u16string_view RewrittenVerb(std::u16string_view verb) {
+  if (verb == u"podrir"sv) return u"pudrir"sv;
+  if (verb == u"repodrir"sv) return u"repudrir"sv;
+  return verb;
+}
+
+void BuildForm(const VerbAnalysis& a, int person, int tense, FormString& out, Trace* trace) {
+  out.clear();
+  switch (tense) {
+    case kInfinitive: out.assign(a.verb); return;
+    case kHaberseInfinitive: out.assign(u"haberse"sv); return;
+    case kHabiendoseGerund: out.assign(u"habiéndose"sv); return;
+    default: break;
+  }
+  if (!IsPerson(person) || tense < 0 || tense > kInfinitive) return;
+  if (a.model != nullptr) {
+    if (!a.IsCompound()) {
+      if (const CellForms* cell = CellOf(*a.model, tense, person)) {
+        out = cell->forms;
+        Note(trace, Step::kWholeForm);
+        return;
+      }
+    } else if (tense <= kParticiple && !BuildsOwnForm(a, tense, person)) {
+      return BuildOnModel(a, person, tense, out, trace);
+    }
+  }
+  switch (tense) {
+    case kPresentIndicative: return PresentIndicative(a, person, out, trace);
+    case kImperfectIndicative: return ImperfectIndicative(a, person, out, trace);
+    case kPreterite: return Preterite(a, person, out, trace);
+    case kFuture:
+    case kConditional: return FutureOrConditional(a, person, tense, out, trace);
+    case kPresentSubjunctive: return PresentSubjunctive(a, person, out, trace);
+    case kImperfectSubjunctive:
+    case kFutureSubjunctive: return PastSubjunctive(a, person, tense, out, trace);
+    case kImperative: return Imperative(a, person, out, trace);
+    case kGerund: return Gerund(a, out, trace);
+    case kParticiple: return Participle(a, out, trace);
+    default: return CompoundTense(a, person, kAuxiliaryTenses[tense - kPresentPerfect], out, trace);
+  }
+}
+
+void ConjugatePlain(std::u16string_view verb, int person, int tense, FormString& out, Trace* trace) {
+  out.clear();
   if (tense == kInfinitive) {
     out.assign(verb);  // before "podrir" is rewritten
     return;
   }
-  ConjugatePieces(CutVerb(RewrittenVerb(verb), person), tense, out, refusals);
-}
-
-void ConjugateAgain(const VerbPieces& pieces, int person, int tense, FormString& out, Refusals refusals) {
-  ConjugatePieces(ForPerson(pieces, person), tense, out, refusals);
-}
-
-void ConjugatePieces(const VerbPieces& v, int tense, FormString& out, Refusals refusals) {
-  out.clear();
-  if (tense == kInfinitive) {
-    out.assign(v.verb);
+  const VerbAnalysis analysis = Analyse(RewrittenVerb(verb));
+  if (IsGap(analysis.gaps, tense, person)) {
+    Note(trace, Step::kGap);
     return;
   }
-  if (tense == kHaberseInfinitive) {
-    out.assign(u"haberse"sv);
-    return;
-  }
-  if (tense == kHabiendoseGerund) {
-    out.assign(u"habiéndose"sv);
-    return;
-  }
-  if (!IsPerson(v.person) || tense < 0 || tense >= kInfinitive) return;
-  if (IsRefusedByGuards(v, tense, refusals)) return;
-
-  switch (tense) {
-    case kPresentIndicative: PresentIndicative(v, out, refusals); break;
-    case kImperfectIndicative: ImperfectIndicative(v, out); break;
-    case kPreterite: Preterite(v, out, refusals); break;
-    case kFuture:
-    case kConditional: FutureOrConditional(v, tense, out); break;
-    case kPresentSubjunctive: PresentSubjunctive(v, out); break;
-    case kImperfectSubjunctive: ImperfectSubjunctive(v, out); break;
-    case kFutureSubjunctive: FutureSubjunctive(v, out); break;
-    case kImperative: Imperative(v, out); break;
-    case kGerund: Gerund(v, out); break;
-    case kParticiple: Participle(v, out); break;
-    default: CompoundTense(v, kAuxiliaryTenses[tense - kPresentPerfect], out); return;
-  }
+  BuildForm(analysis, person, tense, out, trace);
 }
 
 }  // namespace detail
 
-void ConjugateCore(std::u16string_view verb, int person, int tense, FormString& out) {
-  std::u16string normalized;
-  NormalizeVerb(verb, normalized);
-  if (detail::HoldsSeparator(normalized)) {
-    out.clear();
-    return;
-  }
-  detail::ConjugateNormalized(normalized, person, tense, out);
-  detail::SettleMonosyllables(tense, out);
-}
-
-void ConjugateCompound(std::u16string_view verb, int person, int auxiliaryTense, FormString& out) {
-  std::u16string normalized;
-  NormalizeVerb(verb, normalized);
-  if (!detail::IsPerson(person) || detail::HoldsSeparator(normalized)) {
-    out.clear();
-    return;
-  }
-  detail::CompoundTense(detail::CutVerb(detail::RewrittenVerb(normalized), person), auxiliaryTense, out);
-}
-
-void Conjugate(std::u16string_view verb, int person, int tense, FormString& out) {
+void ConjugateTraced(std::u16string_view verb, int person, int tense, FormString& out, Trace* trace) {
   // A verb already in its normal form is used where it stands, unless it
   // lies in `out`, which is about to be written.
   const bool inOut = std::less_equal<>{}(out.data(), verb.data()) &&
@@ -160,12 +170,38 @@ void Conjugate(std::u16string_view verb, int person, int tense, FormString& out)
     out.assign(normalized);
   } else {
     if (normalized.ends_with(u"se"sv)) {
-      detail::Pronominal(normalized, person, tense, out);
+      detail::Pronominal(normalized, person, tense, out, trace);
     } else {
-      detail::ConjugateNormalized(normalized, person, tense, out);
+      detail::ConjugatePlain(normalized, person, tense, out, trace);
     }
-    detail::SettleMonosyllables(tense, out);
+    detail::SettleMonosyllables(tense, out, trace);
   }
+}
+
+void Conjugate(std::u16string_view verb, int person, int tense, FormString& out) {
+  ConjugateTraced(verb, person, tense, out, nullptr);
+}
+
+void ConjugateCore(std::u16string_view verb, int person, int tense, FormString& out) {
+  std::u16string normalized;
+  NormalizeVerb(verb, normalized);
+  if (detail::HoldsSeparator(normalized) || tense < 0 || tense > kHabiendoseGerund ||
+      (tense < kInfinitive && !detail::IsPerson(person))) {
+    out.clear();
+    return;
+  }
+  detail::ConjugatePlain(normalized, person, tense, out, nullptr);
+  detail::SettleMonosyllables(tense, out, nullptr);
+}
+
+void ConjugateCompound(std::u16string_view verb, int person, int auxiliaryTense, FormString& out) {
+  std::u16string normalized;
+  NormalizeVerb(verb, normalized);
+  if (!detail::IsPerson(person) || detail::HoldsSeparator(normalized)) {
+    out.clear();
+    return;
+  }
+  detail::CompoundTense(Analyse(detail::RewrittenVerb(normalized)), person, auxiliaryTense, out, nullptr);
 }
 
 }  // namespace palomir

@@ -1,31 +1,33 @@
 // Pronominal verbs: the plain verb conjugated, with its reflexive pronoun
 // before each form, or attached to the end of imperatives and gerunds.
-#include "palomir/spelling.h"
 #include "palomir/stress.h"
-#include "palomir/vocabulary.h"
-#include "rule_table.h"
-#include "tenses.h"
+#include "build.h"
 
 using namespace std::string_view_literals;
 
 namespace palomir::detail {
 
-void Pronominal(std::u16string_view verb, int person, int tense, FormString& out) {
+void Pronominal(std::u16string_view verb, int person, int tense, FormString& out, Trace* trace) {
   out.clear();
   const std::u16string_view base = verb.substr(0, verb.size() - 2);  // without "se"
-  // These answers do not depend on the forms of the base.
-  if (tense == kCompoundInfinitive || tense == kCompoundGerund) {
-    const int auxiliary = tense == kCompoundInfinitive ? kHaberseInfinitive : kHabiendoseGerund;
-    return CompoundTense(CutVerb(RewrittenVerb(base), 0), auxiliary, out);
+  if (tense == kParticiple) {  // a pronominal verb has no participle
+    Note(trace, Step::kGap);
+    return;
   }
-  if (tense == kParticiple) return;  // a pronominal verb has no participle
-  if (tense == kImperative && person == 0) return;
+  if (tense == kCompoundInfinitive || tense == kCompoundGerund) {
+    const VerbAnalysis analysis = Analyse(RewrittenVerb(base));
+    if (IsGap(analysis.gaps, tense, person)) return;
+    Note(trace, Step::kPronounAttached);
+    return CompoundTense(analysis, 0, tense == kCompoundInfinitive ? kHaberseInfinitive : kHabiendoseGerund, out,
+                         trace);
+  }
 
   std::u16string pronoun;
   ReflexivePronoun(person, pronoun);
-  ConjugateNormalized(base, person, tense, out);
+  ConjugatePlain(base, person, tense, out, trace);
   if (out.empty()) return;
   const bool enclitic = tense == kImperative || tense == kGerund;
+  Note(trace, enclitic ? Step::kPronounAttached : Step::kPronounBefore);
   if (!enclitic && out.find(kAlternativeSeparator) == std::u16string::npos) {
     out.insert(0, 1, u' ').insert(0, pronoun);  // me lavo
     return;

@@ -51,8 +51,14 @@ struct Syllable {
   std::size_t last;
 };
 
+// The spoken vowel right after position i, an "h" between them not counting,
+// or kNoVowel.
+std::size_t NextSpokenVowel(std::u16string_view word, std::size_t i);
+
 // Calls visit(syllable) for the vowel nucleus of each syllable of `word`, in
-// order, while it returns true. An "h" between two vowels does not part them.
+// order, while it returns true. An "h" between two vowels does not part
+// them; an unstressed close vowel before another vowel goes with that one
+// (a-hue-ca, re-hui), not with the vowel before it (sahu-cio).
 template <typename Visit>
 void ForEachSyllable(std::u16string_view word, std::size_t stressed, Visit visit) {
   Syllable current{kNoVowel, kNoVowel};
@@ -64,10 +70,13 @@ void ForEachSyllable(std::u16string_view word, std::size_t stressed, Visit visit
       }
       continue;
     }
-    if (current.first != kNoVowel &&
-        FormHiatus(word[current.last], word[i], current.last == stressed, i == stressed)) {
-      if (!visit(current)) return;
-      current = {kNoVowel, kNoVowel};
+    if (current.first != kNoVowel) {
+      const bool glideForward = !IsOpenVowel(word[i]) && !IsAccentedCloseVowel(word[i]) && i != stressed &&
+                                IsOpenVowel(word[current.last]) && NextSpokenVowel(word, i) != kNoVowel;
+      if (glideForward || FormHiatus(word[current.last], word[i], current.last == stressed, i == stressed)) {
+        if (!visit(current)) return;
+        current = {kNoVowel, kNoVowel};
+      }
     }
     if (current.first == kNoVowel) current.first = i;
     current.last = i;
@@ -100,6 +109,8 @@ std::size_t NeighbourVowel(std::u16string_view word, std::size_t i, int step) {
   return kNoVowel;
 }
 
+std::size_t NextSpokenVowel(std::u16string_view word, std::size_t i) { return NeighbourVowel(word, i, 1); }
+
 bool NeedsWrittenAccent(std::u16string_view word, std::size_t stressed) {
   std::size_t syllables = 0;
   std::size_t after = 0;  // syllables after the stressed one
@@ -123,21 +134,20 @@ bool NeedsWrittenAccent(std::u16string_view word, std::size_t stressed) {
 
 bool IsVowelLetter(char16_t c) { return IsVowel(c) || c == u'ü'; }
 
-// One syllable whose nucleus holds more than one vowel.
-bool IsMonosyllableWithDiphthong(std::u16string_view word) {
-  // Vowel letters parted by a consonant other than "h" belong to two
-  // syllables: most words are passed over here.
+// A word of one syllable: all its vowel letters in one run (an "h" inside it
+// does not part them), read as one syllable.
+bool IsMonosyllable(std::u16string_view word) {
   const auto first = std::ranges::find_if(word, IsVowelLetter);
   const auto pastRun = std::find_if(first, word.end(), [](char16_t c) { return !IsVowelLetter(c) && c != u'h'; });
-  if (pastRun - first < 2 || std::find_if(pastRun, word.end(), IsVowelLetter) != word.end()) return false;
+  if (first == word.end() || std::find_if(pastRun, word.end(), IsVowelLetter) != word.end()) return false;
   std::size_t syllables = 0;
-  bool diphthong = false;
-  ForEachSyllable(word, kNoVowel, [&](const Syllable& syllable) {
-    diphthong = syllable.first != syllable.last;
-    return ++syllables < 2;
-  });
-  return syllables == 1 && diphthong;
+  ForEachSyllable(word, kNoVowel, [&](const Syllable&) { return ++syllables < 2; });
+  return syllables == 1;
 }
+
+// The accents that tell one word from another of the same letters: dé (dar)
+// from de, sé (saber, ser) from se.
+bool IsDiacritic(std::u16string_view word) { return word == u"dé" || word == u"sé"; }
 
 }  // namespace
 
@@ -175,7 +185,8 @@ std::u16string AttachPrefix(std::u16string_view prefix, std::u16string_view form
   return WithStressAt(word, stressed == kNoVowel ? kNoVowel : prefix.size() + stressed);
 }
 
-void DropMonosyllableAccents(FormString& form) {
+bool DropMonosyllableAccents(FormString& form) {
+  bool dropped = false;
   const std::size_t size = form.size();
   for (std::size_t i = 0; i < size; ++i) {
     // Every accented vowel lies above U+00E0: most letters are passed at a glance.
@@ -185,11 +196,14 @@ void DropMonosyllableAccents(FormString& form) {
     while (start > 0 && !endsWord(form[start - 1])) --start;
     std::size_t end = i;
     while (end < size && !endsWord(form[end])) ++end;
-    if (IsMonosyllableWithDiphthong(std::u16string_view(form).substr(start, end - start))) {
+    const std::u16string_view word = std::u16string_view(form).substr(start, end - start);
+    if (!IsDiacritic(word) && IsMonosyllable(word)) {
       for (std::size_t k = start; k < end; ++k) form[k] = StripAccent(form[k]);
+      dropped = true;
     }
     i = end;
   }
+  return dropped;
 }
 
 }  // namespace palomir

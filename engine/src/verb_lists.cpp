@@ -2,275 +2,277 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
+
+#include "verb_hash.h"
+#include "verb_model_table.h"
+
+using namespace std::string_view_literals;
 
 namespace palomir {
 namespace {
 
-// The lists, each in its own order ("sahumar" is listed twice in the first).
-
-constexpr auto kHiatusListed = std::to_array<std::u16string_view>({
-    u"adecuar", u"ahijar", u"ahilar", u"ahitar", u"ahuchar", u"ahumar", u"ahusar", u"airar",
-    u"aislar", u"amohinar", u"atraillar", u"aullar", u"aunar", u"aupar", u"desahijar", u"desairar",
-    u"descafeinar", u"embaular", u"maullar", u"prohijar", u"rehilar", u"rehusar", u"sahumar",
-    u"sainar", u"sobrehilar", u"sahumar"
-});
-
-constexpr auto kEgarListed = std::to_array<std::u16string_view>({
-    u"abnegar", u"cegar", u"denegar", u"derrengar", u"desasosegar", u"desplegar", u"estregar",
-    u"fregar", u"negar", u"plegar", u"refregar", u"regar", u"renegar", u"replegar", u"restregar", u"segar",
-    u"sosegar", u"trasegar"
-});
-
-constexpr auto kSentirListed = std::to_array<std::u16string_view>({
-    u"adherir", u"advertir", u"arrepentir", u"conferir", u"consentir", u"controvertir",
-    u"convertir", u"diferir", u"digerir", u"divertir", u"herir", u"hervir", u"inferir", u"ingerir",
-    u"interferir", u"invertir", u"mentir", u"pervertir", u"preferir", u"presentir", u"proferir", u"referir",
-    u"requerir", u"resentir", u"revertir", u"sentir", u"subvertir", u"sugerir", u"transferir",
-    u"zaherir"
-});
-
-constexpr auto kPedirListed = std::to_array<std::u16string_view>({
-    u"acomedir", u"astreñir", u"ceñir", u"competir", u"concebir", u"constreñir", u"derretir", u"desceñir",
-    u"descomedir", u"deservir", u"desmedir", u"despedir", u"desteñir", u"desvestir", u"embestir",
-    u"estreñir", u"expedir", u"gemir", u"henchir", u"heñir", u"impedir", u"investir", u"medir",
-    u"pedir", u"preconcebir", u"reexpedir", u"rendir", u"reñir", u"repetir", u"revestir", u"servir",
-    u"teñir", u"vestir"
-});
-
-constexpr auto kDiphthongListed = std::to_array<std::u16string_view>({
-    u"abeldar", u"abuñolar", u"acertar", u"acollar", u"acordar", u"acornar", u"acostar",
-    u"acrecentar", u"adestrar", u"aferrar", u"afollar", u"aforar", u"albeldar", u"alebrar",
-    u"alentar", u"aliquebrar", u"almorzar", u"alocar", u"alongar", u"amoblar", u"amolar", u"amover",
-    u"anzolar", u"apacentar", u"apercollar", u"apergollar", u"apernar", u"apescollar", u"apostar",
-    u"apretar", u"aprobar", u"arrendar", u"ascender", u"asentar", u"aserrar", u"asestar", u"asolar",
-    u"asoldar", u"asonar", u"aspaventar", u"atender", u"aterrar", u"atestar", u"atorar",
-    u"atravesar", u"atronar", u"aventar", u"azolar", u"beldar", u"calentar", u"cerner", u"cernir",
-    u"cerrar", u"cimentar", u"circunvolar", u"clocar", u"coextender", u"colar", u"colgar", u"comenzar",
-    u"comprobar", u"concernir", u"concertar", u"concordar", u"condescender", u"condoler",
-    u"confesar", u"conmover", u"consolar", u"consonar", u"contar", u"contender", u"contorcerse",
-    u"contramanifestar", u"costar", u"decentar", u"defender", u"degollar", u"demoler", u"demostrar",
-    u"denostar", u"dentar", u"desacertar", u"desacollar", u"desacordar", u"desaferrar",
-    u"desaforar", u"desalentar", u"desamoblar", u"desapretar", u"desaprobar", u"desarrendar",
-    u"desasentar", u"desatender", u"desatentar", u"desaterrar", u"descender", u"descerrar",
-    u"descimentar", u"descolgar", u"descollar", u"desconcertar", u"desconsolar", u"descontar",
-    u"descordar", u"descornar", u"descostar", u"desdentar", u"desempedrar", u"desencerrar",
-    u"desencordar", u"desencovar", u"desengrosar", u"desentender", u"desgobernar", u"deshelar",
-    u"desherbar", u"desherrar", u"desinvernar", u"deslendrar", u"desmajolar", u"desmelar",
-    u"desmembrar", u"desnterrar", u"desolar", u"desoldar", u"desollar", u"despedrar", u"despernar",
-    u"despertar", u"despoblar", u"destentar", u"desterrar", u"destorcer", u"desventar",
-    u"discernir", u"discontar", u"discordar", u"disonar", u"distender", u"dolar", u"doler",
-    u"dormir", u"emparentar", u"empedrar", u"empezar", u"emporcar", u"encender", u"encentar",
-    u"encerrar", u"enclocar", u"encomendar", u"encontrar", u"encorar", u"encordar", u"encostar",
-    u"encovar", u"encubertar", u"endentar", u"engorar", u"engrosar", u"enhestar", u"enmelar",
-    u"enmendar", u"enrocar", u"enrodar", u"ensangrentar", u"ensarmentar", u"entender", u"enterrar",
-    u"entesar", u"entortar", u"entrecerrar", u"entrepernar", u"escarmentar", u"escocer", u"escolar",
-    u"esforzar", u"extender", u"ferrar", u"follar", u"forzar", u"gobernar", u"grandisonar",
-    u"hacendar", u"heder", u"helar", u"hender", u"hendir", u"herbar", u"herrar", u"herventar",
-    u"holgar", u"hollar", u"improbar", u"incensar", u"infernar", u"invernar", u"jamerdar", u"jugar",
-    u"llover", u"mancornar", u"manifestar", u"melar", u"mentar", u"merendar", u"moblar", u"moler",
-    u"morder", u"morir", u"mostrar", u"nevar", u"patiquebrar", u"pensar", u"perder",
-    u"perniquebrar", u"poblar", u"premorir", u"premostrar", u"probar", u"promover", u"quebrar",
-    u"reapretar", u"reaventar", u"recalentar", u"recentar", u"recocer", u"recolar", u"recomendar",
-    u"recontar", u"recordar", u"recostar", u"redescontar", u"reencontrar", u"reforzar",
-    u"regimentar", u"regoldar", u"reherrar", u"rehollar", u"remembrar", u"remendar", u"remolar",
-    u"remoler", u"remorder", u"remover", u"rencontrar", u"renovar", u"repensar", u"reprobar",
-    u"requebrar", u"rescontrar", u"resembrar", u"resolgar", u"resollar", u"resonar", u"resquebrar",
-    u"retemblar", u"retentar", u"retorcer", u"retostar", u"retronar", u"reventar", u"reverter",
-    u"revolar", u"revolcar", u"rodar", u"rogar", u"rusentar", u"sarmentar", u"sembrar", u"sementar",
-    u"sentar", u"serrar", u"sobrecalentar", u"sobreentender", u"sobrentender", u"sobresembrar",
-    u"sobresolar", u"sobrevolar", u"socolar", u"solar", u"soldar", u"soltar", u"sonar", u"soñar",
-    u"sonrodar", u"soterrar", u"subarrendar", u"subentender", u"subsolar", u"temblar", u"tender",
-    u"tentar", u"torcer", u"tostar", u"transcender", u"trascender", u"trascolar", u"trascordar",
-    u"trasoñar", u"trastrocar", u"trasverter", u"trasvolar", u"trocar", u"tronar", u"tropezar",
-    u"unisonar", u"ventar", u"verter", u"volar", u"volcar"
-});
-
-constexpr auto kImpersonalListed = std::to_array<std::u16string_view>({
-    u"acaecer", u"acontecer", u"amanecer", u"anochecer", u"apedrear", u"atardecer", u"cellisquear",
-    u"chaparrear", u"chispear", u"clarear", u"diluviar", u"encelajar", u"fucilar", u"garuar",
-    u"gotear", u"goterear", u"granizar", u"harinear", u"helar", u"llover", u"lloviznar",
-    u"lobreguecer", u"marcear", u"mayear", u"mollinear", u"molliznar", u"neblinear", u"nevar",
-    u"neviscar", u"obscurecer", u"obstar", u"orvallar", u"oscurecer", u"pintear", u"pringar",
-    u"refocilar", u"relampaguear", u"rociar", u"rugir", u"rumorar", u"rumorear", u"tardecer",
-    u"trapear", u"tronar", u"ventar", u"ventear", u"ventiscar", u"ventisquear", u"zaracear"
-});
-
-constexpr auto kDefectiveListed = std::to_array<std::u16string_view>({
-    u"abolir", u"agredir", u"aguerrir", u"arrecir", u"aterir", u"blandir", u"colorir", u"concernir",
-    u"empedernir", u"garantir", u"manir", u"transgredir", u"trasgredir"
-});
-
-constexpr auto kParticipleListed = std::to_array<std::u16string_view>({
-    u"abrir", u"absolver", u"absorber", u"abstraer", u"adscribir", u"afligir", u"ahitar",
-    u"atender", u"bendecir", u"bienquerer", u"circuncidar", u"circunscribir", u"compeler",
-    u"comprender", u"comprimir", u"concluir", u"confesar", u"confundir", u"consumir", u"contundir",
-    u"convencer", u"corregir", u"corromper", u"cubrir", u"decir", u"describir", u"descubrir",
-    u"despertar", u"desproveer", u"difundir", u"disolver", u"dividir", u"elegir", u"encubrir",
-    u"enjugar", u"entreabrir", u"entrever", u"escribir", u"excluir", u"eximir", u"expeler",
-    u"expresar", u"extender", u"extinguir", u"fijar", u"freír", u"hacer", u"hartar", u"imprimir",
-    u"incluir", u"incurrir", u"infundir", u"ingerir", u"injertar", u"inscribir", u"insertar",
-    u"invertir", u"juntar", u"licuefacer", u"maldecir", u"malquerer", u"manifestar", u"manumitir",
-    u"manuscribir", u"marchitar", u"morir", u"nacer", u"omitir", u"oprimir", u"pasar", u"poner",
-    u"poseer", u"prender", u"prescribir", u"presumir", u"pretender", u"prever", u"propender",
-    u"proscribir", u"proveer", u"pudrir", u"rarefacer", u"reabrir", u"recluir", u"recubrir",
-    u"reimprimir", u"reinscribir", u"rescribir", u"resolver", u"retorcer", u"romper", u"salpresar",
-    u"salvar", u"satisfacer", u"sepultar", u"sobrescribir", u"sofreír", u"soltar", u"subscribir",
-    u"substituir", u"sujetar", u"suprimir", u"suscribir", u"suspender", u"sustituir", u"teñir",
-    u"torcer", u"torrefactar", u"transcribir", u"trascribir", u"tumefacer", u"ver", u"volver"
-});
-
-// Two alternatives where Spanish has two participles, the regular one first.
-constexpr auto kParticipleForms = std::to_array<std::u16string_view>({
-    u"abierto", u"absuelto", u"absorbido", u"abstraído", u"adscrito", u"afligido", u"ahitado",
-    u"atendido", u"bendecido", u"bienquerido", u"circuncidado", u"circunscrito", u"compelido",
-    u"comprendido", u"comprimido", u"concluido", u"confesado", u"confundido", u"consumido",
-    u"contundido", u"convencido", u"corregido", u"corrompido", u"cubierto", u"dicho", u"descrito",
-    u"descubierto", u"despertado", u"desproveído/desprovisto", u"difundido", u"disuelto",
-    u"dividido", u"elegido", u"encubierto", u"enjugado", u"entreabierto", u"entrevisto", u"escrito",
-    u"excluido", u"eximido", u"expelido", u"expresado", u"extendido", u"extinguido", u"fijado",
-    u"freído/frito", u"hecho", u"hartado", u"imprimido/impreso", u"incluido", u"incurrido",
-    u"infundido", u"ingerido", u"injertado", u"inscrito", u"insertado", u"invertido", u"juntado",
-    u"licuefacto", u"maldecido", u"malquerido", u"manifestado", u"manumitido", u"manuscrito",
-    u"marchitado", u"muerto", u"nacido", u"omitido", u"oprimido", u"pasado", u"puesto", u"poseído",
-    u"prendido/preso", u"prescrito", u"presumido", u"pretendido", u"previsto", u"propendido",
-    u"proscrito", u"proveído/provisto", u"podrido", u"rarefacto", u"reabierto", u"recluido",
-    u"recubierto", u"reimprimido/reimpreso", u"reinscrito", u"rescrito", u"resuelto", u"retorcido",
-    u"roto", u"salpresado", u"salvado", u"satisfecho", u"sepultado", u"sobrescrito",
-    u"sofreído/sofrito", u"soltado", u"subscrito", u"substituido", u"sujetado", u"suprimido",
-    u"suscrito", u"suspendido", u"sustituido", u"teñido", u"torcido", u"torrefactado",
-    u"transcrito", u"trascrito", u"tumefacto", u"visto", u"vuelto"
-});
-
-// -iar verbs whose i is stressed where the stem is: "envío", but "cambio".
-constexpr auto kStressedIarListed = std::to_array<std::u16string_view>({
-    u"acuantiar", u"adiar", u"aliar", u"almadiar", u"amelarchiar", u"amnistiar", u"ampliar",
-    u"ansiar", u"arriar", u"ataviar", u"autografiar", u"averiar", u"aviar", u"biografiar",
-    u"cablegrafiar", u"calcografiar", u"caligrafiar", u"calofriar", u"calosfriar", u"cartografiar",
-    u"chiar", u"chirriar", u"ciar", u"cinematografiar", u"confiar", u"contrariar", u"coreografiar",
-    u"correntiar", u"criar", u"cromolitografiar", u"cuantiar", u"cuchichiar", u"dactilografiar",
-    u"demasiar", u"desafiar", u"desataviar", u"desaviar", u"descarriar", u"desconfiar", u"descriar",
-    u"desliar", u"desvariar", u"desviar", u"enfriar", u"engaliar", u"enhastiar", u"enlejiar",
-    u"enriar", u"entrecriar", u"enviar", u"escalofriar", u"esgrafiar", u"esperriar", u"espiar",
-    u"esquiar", u"estenografiar", u"estriar", u"expiar", u"extasiar", u"extraviar", u"fiar",
-    u"fotografiar", u"fotolitografiar", u"gloriar", u"guiar", u"hastiar", u"inventariar", u"jipiar",
-    u"liar", u"litofotografiar", u"litografiar", u"malcriar", u"mecanografiar", u"miar",
-    u"mimeografiar", u"piar", u"pipiar", u"porfiar", u"radiografiar", u"radiotelegrafiar",
-    u"recriar", u"reenviar", u"refriar", u"resfriar", u"rociar", u"serigrafiar", u"taquigrafiar",
-    u"telegrafiar", u"triar", u"vaciar", u"variar", u"vigiar", u"xerografiar", u"zurriar"
-});
-
-// The verbs the entry's guards refuse forms of, in groups that share a rule.
-constexpr auto kThirdPersonOnlyListed = std::to_array<std::u16string_view>({u"acaecer", u"acontecer", u"atañer"});
-constexpr auto kNonPersonalOnlyListed = std::to_array<std::u16string_view>({u"adir", u"denegrir", u"usucapir"});
-constexpr auto kParticipleOnlyListed =
-    std::to_array<std::u16string_view>({u"descolorir", u"despavorir", u"fallir", u"preterir"});
-
-static_assert(kHiatusListed.size() == 26 && kEgarListed.size() == 18 && kSentirListed.size() == 30 &&
-              kPedirListed.size() == 33 && kDiphthongListed.size() == 311 && kImpersonalListed.size() == 49 &&
-              kDefectiveListed.size() == 13 && kStressedIarListed.size() == 94 && kParticipleListed.size() == 113 && kParticipleForms.size() == 113);
-
-enum ListBit : std::uint16_t {
-  kHiatusBit = 1 << 0,
-  kEgarBit = 1 << 1,
-  kDiphthongBit = 1 << 2,
-  kSentirBit = 1 << 3,
-  kPedirBit = 1 << 4,
-  kImpersonalBit = 1 << 5,
-  kDefectiveBit = 1 << 6,
-  kParticipleBit = 1 << 7,
-  kStressedIarBit = 1 << 8,
-  kThirdPersonOnlyBit = 1 << 9,
-  kNonPersonalOnlyBit = 1 << 10,
-  kParticipleOnlyBit = 1 << 11,
+// Stem changes. A verb whose ending tells its change (-sentir, -pedir,
+// -torcer...) is not listed: the analysis reads the ending.
+constexpr std::u16string_view kDiphthongListed[] = {
+    u"abeldar"sv, u"ablentar"sv, u"abnegar"sv, u"abuñolar"sv, u"acertar"sv, u"aclocar"sv, u"acollar"sv,
+    u"acordar"sv, u"acornar"sv, u"acostar"sv, u"acrecentar"sv, u"adestrar"sv, u"aferrar"sv, u"afollar"sv,
+    u"aforar"sv, u"agorar"sv, u"albeldar"sv, u"alebrar"sv, u"alentar"sv, u"aliquebrar"sv, u"almorzar"sv,
+    u"alongar"sv, u"amoblar"sv, u"amolar"sv, u"amover"sv, u"anzolar"sv, u"apacentar"sv, u"apercollar"sv,
+    u"apergollar"sv, u"apernar"sv, u"apescollar"sv, u"apostar"sv, u"apretar"sv, u"aprobar"sv, u"arrendar"sv,
+    u"ascender"sv, u"asentar"sv, u"aserrar"sv, u"asolar"sv, u"asoldar"sv, u"asonar"sv, u"aspaventar"sv,
+    u"atender"sv, u"aterrar"sv, u"atestar"sv, u"atorar"sv, u"atravesar"sv, u"atronar"sv, u"aventar"sv,
+    u"avergonzar"sv, u"azolar"sv, u"beldar"sv, u"calentar"sv, u"cegar"sv, u"cerner"sv, u"cernir"sv, u"cerrar"sv,
+    u"cimentar"sv, u"circunvolar"sv, u"clocar"sv, u"coextender"sv, u"colar"sv, u"colgar"sv, u"comenzar"sv,
+    u"comprobar"sv, u"concernir"sv, u"concertar"sv, u"concordar"sv, u"condescender"sv, u"condoler"sv, u"confesar"sv,
+    u"conmover"sv, u"consolar"sv, u"consonar"sv, u"contar"sv, u"contender"sv, u"contramanifestar"sv, u"costar"sv,
+    u"decentar"sv, u"dedolar"sv, u"defender"sv, u"degollar"sv, u"demoler"sv, u"demostrar"sv, u"denegar"sv,
+    u"denostar"sv, u"dentar"sv, u"derrenegar"sv, u"derrengar"sv, u"desacertar"sv, u"desacollar"sv, u"desacordar"sv,
+    u"desaferrar"sv, u"desaforar"sv, u"desalentar"sv, u"desamoblar"sv, u"desapretar"sv, u"desaprobar"sv,
+    u"desarrendar"sv, u"desasentar"sv, u"desasosegar"sv, u"desatender"sv, u"desatentar"sv, u"desaterrar"sv,
+    u"descender"sv, u"descerrar"sv, u"descimentar"sv, u"descolgar"sv, u"descollar"sv, u"desconcertar"sv,
+    u"desconsolar"sv, u"descontar"sv, u"descordar"sv, u"descornar"sv, u"descostar"sv, u"desdentar"sv,
+    u"desempedrar"sv, u"desencerrar"sv, u"desencordar"sv, u"desencovar"sv, u"desengrosar"sv, u"desentender"sv,
+    u"desenterrar"sv, u"desflocar"sv, u"desgobernar"sv, u"deshelar"sv, u"desherbar"sv, u"desherrar"sv,
+    u"desinvernar"sv, u"deslendrar"sv, u"desmajolar"sv, u"desmelar"sv, u"desmembrar"sv, u"desolar"sv, u"desoldar"sv,
+    u"desollar"sv, u"desosegar"sv, u"despedrar"sv, u"despernar"sv, u"despertar"sv, u"despezar"sv, u"desplegar"sv,
+    u"despoblar"sv, u"destentar"sv, u"desterrar"sv, u"destrocar"sv, u"desventar"sv, u"discernir"sv, u"discontar"sv,
+    u"discordar"sv, u"disonar"sv, u"distender"sv, u"dolar"sv, u"doler"sv, u"emparentar"sv, u"empedrar"sv,
+    u"empezar"sv, u"emporcar"sv, u"encender"sv, u"encentar"sv, u"encerrar"sv, u"enclocar"sv, u"encomendar"sv,
+    u"encomenzar"sv, u"encontrar"sv, u"encorar"sv, u"encordar"sv, u"encostar"sv, u"encovar"sv, u"encubertar"sv,
+    u"endentar"sv, u"engorar"sv, u"engrosar"sv, u"enhestar"sv, u"enlenzar"sv, u"enllocar"sv, u"enmelar"sv,
+    u"enmendar"sv, u"enrocar"sv, u"enrodar"sv, u"ensangrentar"sv, u"ensarmentar"sv, u"ensoñar"sv, u"entender"sv,
+    u"enterrar"sv, u"entesar"sv, u"entortar"sv, u"entrecerrar"sv, u"entrepernar"sv, u"errar"sv, u"escarmentar"sv,
+    u"escolar"sv, u"esforzar"sv, u"estregar"sv, u"extender"sv, u"ferrar"sv, u"follar"sv, u"forzar"sv, u"fregar"sv,
+    u"gobernar"sv, u"grandisonar"sv, u"hacendar"sv, u"heder"sv, u"helar"sv, u"hender"sv, u"hendir"sv, u"herbar"sv,
+    u"herrar"sv, u"herventar"sv, u"holgar"sv, u"hollar"sv, u"improbar"sv, u"incensar"sv, u"infernar"sv,
+    u"inhestar"sv, u"invernar"sv, u"jamerdar"sv, u"jugar"sv, u"llover"sv, u"malentender"sv, u"mancornar"sv,
+    u"manifestar"sv, u"melar"sv, u"mentar"sv, u"merendar"sv, u"moblar"sv, u"moler"sv, u"morder"sv, u"mostrar"sv,
+    u"mover"sv, u"negar"sv, u"nevar"sv, u"oler"sv, u"patiquebrar"sv, u"pensar"sv, u"perder"sv, u"perniquebrar"sv,
+    u"plegar"sv, u"poblar"sv, u"premostrar"sv, u"probar"sv, u"promover"sv, u"quebrar"sv, u"reapretar"sv,
+    u"reaventar"sv, u"recalentar"sv, u"recentar"sv, u"recolar"sv, u"recomendar"sv, u"recomenzar"sv, u"recontar"sv,
+    u"recordar"sv, u"recostar"sv, u"redescontar"sv, u"reencontrar"sv, u"reforzar"sv, u"refregar"sv, u"regar"sv,
+    u"regimentar"sv, u"regoldar"sv, u"reherrar"sv, u"rehollar"sv, u"remembrar"sv, u"remendar"sv, u"remolar"sv,
+    u"remoler"sv, u"remorder"sv, u"remover"sv, u"rencontrar"sv, u"renegar"sv, u"renovar"sv, u"repensar"sv,
+    u"replegar"sv, u"repoblar"sv, u"reprobar"sv, u"requebrar"sv, u"rescontrar"sv, u"resegar"sv, u"resembrar"sv,
+    u"resolgar"sv, u"resollar"sv, u"resonar"sv, u"resquebrar"sv, u"restregar"sv, u"retemblar"sv, u"retentar"sv,
+    u"retostar"sv, u"retronar"sv, u"reventar"sv, u"reverter"sv, u"revolar"sv, u"revolcar"sv, u"rodar"sv, u"rogar"sv,
+    u"rusentar"sv, u"salpimentar"sv, u"sarmentar"sv, u"segar"sv, u"sembrar"sv, u"sementar"sv, u"sentar"sv,
+    u"serrar"sv, u"sobrecalentar"sv, u"sobreentender"sv, u"sobrentender"sv, u"sobresembrar"sv, u"sobresolar"sv,
+    u"sobreverter"sv, u"sobrevolar"sv, u"socolar"sv, u"solar"sv, u"soldar"sv, u"soler"sv, u"soltar"sv, u"sonar"sv,
+    u"sonrodar"sv, u"sorregar"sv, u"sosegar"sv, u"soterrar"sv, u"soñar"sv, u"subarrendar"sv, u"subentender"sv,
+    u"subsolar"sv, u"subtender"sv, u"temblar"sv, u"tender"sv, u"tentar"sv, u"tostar"sv, u"transcender"sv,
+    u"transfregar"sv, u"trascender"sv, u"trascolar"sv, u"trascordar"sv, u"trasegar"sv, u"trasfregar"sv,
+    u"trasoñar"sv, u"trastrocar"sv, u"trasverter"sv, u"trasvolar"sv, u"travesar"sv, u"trocar"sv, u"tronar"sv,
+    u"tropezar"sv, u"unisonar"sv, u"ventar"sv, u"verter"sv, u"volar"sv, u"volcar"sv
 };
 
-// One open-addressing hash table over every listed verb, built by the
-// compiler: a verb's slot holds the bits of its lists and its participle.
-struct Slot {
+constexpr std::u16string_view kSentirListed[] = {
+    u"arrepentir"sv, u"requerir"sv
+};
+
+constexpr std::u16string_view kPedirListed[] = {
+    u"afreñir"sv, u"astreñir"sv, u"competir"sv, u"concebir"sv, u"constreñir"sv, u"derretir"sv, u"deservir"sv,
+    u"embestir"sv, u"estreñir"sv, u"gemir"sv, u"henchir"sv, u"heñir"sv, u"preconcebir"sv, u"rehenchir"sv,
+    u"rendir"sv, u"repetir"sv, u"reñir"sv, u"servir"sv
+};
+
+constexpr std::u16string_view kHiatusListed[] = {
+    u"ahijar"sv, u"ahilar"sv, u"ahincar"sv, u"ahitar"sv, u"ahuchar"sv, u"ahumar"sv, u"ahusar"sv, u"airar"sv,
+    u"aislar"sv, u"amohinar"sv, u"arcaizar"sv, u"atraillar"sv, u"aullar"sv, u"aunar"sv, u"aupar"sv, u"cabrahigar"sv,
+    u"cohibir"sv, u"desahijar"sv, u"desahitar"sv, u"desahumar"sv, u"desainar"sv, u"desaislar"sv, u"desatraillar"sv,
+    u"descafeinar"sv, u"desembaular"sv, u"desenraizar"sv, u"desraizar"sv, u"embaular"sv, u"encabrahigar"sv,
+    u"enraizar"sv, u"europaizar"sv, u"europeizar"sv, u"hebraizar"sv, u"homogeneizar"sv, u"judaizar"sv, u"maullar"sv,
+    u"parahusar"sv, u"prohibir"sv, u"prohijar"sv, u"rehenchir"sv, u"rehilar"sv, u"rehuir"sv, u"rehundir"sv,
+    u"rehurtar"sv, u"rehusar"sv, u"reilar"sv, u"reunir"sv, u"reuntar"sv, u"sahumar"sv, u"sainar"sv, u"sobrehilar"sv,
+    u"traillar"sv
+};
+
+constexpr std::u16string_view kStressedIarListed[] = {
+    u"acuantiar"sv, u"adiar"sv, u"aliar"sv, u"almadiar"sv, u"amelarchiar"sv, u"amnistiar"sv, u"ampliar"sv,
+    u"ansiar"sv, u"arriar"sv, u"ataviar"sv, u"autografiar"sv, u"averiar"sv, u"aviar"sv, u"biografiar"sv,
+    u"cablegrafiar"sv, u"calcografiar"sv, u"caligrafiar"sv, u"calofriar"sv, u"calosfriar"sv, u"cartografiar"sv,
+    u"chiar"sv, u"chirriar"sv, u"ciar"sv, u"cinematografiar"sv, u"confiar"sv, u"contrariar"sv, u"coreografiar"sv,
+    u"correntiar"sv, u"criar"sv, u"cromolitografiar"sv, u"cuantiar"sv, u"cuchichiar"sv, u"dactilografiar"sv,
+    u"demasiar"sv, u"desafiar"sv, u"desataviar"sv, u"desaviar"sv, u"descarriar"sv, u"desconfiar"sv, u"descriar"sv,
+    u"desliar"sv, u"desvariar"sv, u"desviar"sv, u"enfriar"sv, u"engaliar"sv, u"enhastiar"sv, u"enlejiar"sv,
+    u"enriar"sv, u"entrecriar"sv, u"enviar"sv, u"escalofriar"sv, u"esgrafiar"sv, u"esperriar"sv, u"espiar"sv,
+    u"esquiar"sv, u"estenografiar"sv, u"estriar"sv, u"expiar"sv, u"extasiar"sv, u"extraviar"sv, u"fiar"sv,
+    u"fotografiar"sv, u"fotolitografiar"sv, u"gloriar"sv, u"guiar"sv, u"hastiar"sv, u"inventariar"sv, u"jipiar"sv,
+    u"liar"sv, u"litofotografiar"sv, u"litografiar"sv, u"malcriar"sv, u"mecanografiar"sv, u"miar"sv,
+    u"mimeografiar"sv, u"piar"sv, u"pipiar"sv, u"porfiar"sv, u"radiografiar"sv, u"radiotelegrafiar"sv, u"recriar"sv,
+    u"reenviar"sv, u"refriar"sv, u"resfriar"sv, u"rociar"sv, u"rujiar"sv, u"serigrafiar"sv, u"taquigrafiar"sv,
+    u"telegrafiar"sv, u"triar"sv, u"vaciar"sv, u"variar"sv, u"vigiar"sv, u"xerografiar"sv, u"zurriar"sv
+};
+
+constexpr std::u16string_view kTwoStressListed[] = {
+    u"agriar"sv, u"auxiliar"sv, u"cariar"sv, u"expatriar"sv, u"historiar"sv, u"paliar"sv, u"repatriar"sv,
+    u"vidriar"sv
+};
+
+constexpr std::u16string_view kAlsoRegularListed[] = {
+    u"aferrar"sv, u"colar"sv, u"derrengar"sv, u"desaferrar"sv, u"desinvernar"sv, u"invernar"sv,
+};
+
+// -vertir verbs go like sentir, but not evertir; -ecer verbs take zc (parezco), but not mecer (mezo).
+constexpr std::u16string_view kRegularListed[] = {u"enserir"sv, u"evertir"sv, u"mecer"sv, u"remecer"sv};
+
+// Gaps. Weather verbs have only the third person singular; the verbs of
+// ordinary personal use (amanecer, rugir, helar) have every person.
+constexpr std::u16string_view kWeatherListed[] = {
+    u"atardecer"sv, u"cellisquear"sv, u"chaparrear"sv, u"diluviar"sv, u"encelajar"sv, u"fucilar"sv, u"garuar"sv,
+    u"goterear"sv, u"granizar"sv, u"harinear"sv, u"llover"sv, u"lloviznar"sv, u"mayear"sv, u"mollinear"sv,
+    u"molliznar"sv, u"neblinear"sv, u"nevar"sv, u"neviscar"sv, u"orvallar"sv, u"pintear"sv, u"relampaguear"sv,
+    u"tardecer"sv, u"ventar"sv, u"ventear"sv, u"ventiscar"sv, u"ventisquear"sv, u"zaracear"sv
+};
+
+constexpr std::u16string_view kThirdPersonListed[] = {
+    u"acaecer"sv, u"acontecer"sv, u"atañer"sv, u"concernir"sv, u"gotear"sv, u"obstar"sv
+};
+
+constexpr std::u16string_view kDefectiveListed[] = {
+    u"abolir"sv, u"agredir"sv, u"aguerrir"sv, u"arrecir"sv, u"aterir"sv, u"blandir"sv, u"colorir"sv, u"embaír"sv,
+    u"empedernir"sv, u"garantir"sv, u"manir"sv, u"transgredir"sv, u"trasgredir"sv
+};
+
+constexpr std::u16string_view kNonPersonalOnlyListed[] = {u"adir"sv, u"denegrir"sv, u"usucapir"sv};
+
+constexpr std::u16string_view kParticipleOnlyListed[] = {u"descolorir"sv, u"despavorir"sv, u"fallir"sv, u"preterir"sv};
+
+// Verbs with gaps of their own.
+struct OwnGaps {
   std::u16string_view verb;
-  std::uint16_t lists = 0;
-  std::int16_t participle = -1;  // position in ParticipleForms
-  bool twoParticiples = false;
+  Gaps gaps;
+};
+constexpr OwnGaps kOwnGaps[] = {
+    {u"aplacer"sv, Gaps::kAplacer},
+    {u"balbucir"sv, Gaps::kBalbucir},
+    {u"soler"sv, Gaps::kSoler},
+    {u"haber"sv, Gaps::kNoImperative},
 };
 
-constexpr std::size_t kSlotCount = 2048;  // a power of two, under half full
+// Participles that no rule gives; two where Spanish has two, the regular one first.
+constexpr ListedParticiple kListedParticiples[] = {
+    {u"freír"sv, u"freído/frito"sv},
+    {u"sofreír"sv, u"sofreído/sofrito"sv},
+    {u"refreír"sv, u"refreído/refrito"sv},
+    {u"imprimir"sv, u"imprimido/impreso"sv},
+    {u"reimprimir"sv, u"reimprimido/reimpreso"sv},
+    {u"proveer"sv, u"proveído/provisto"sv},
+    {u"desproveer"sv, u"desproveído/desprovisto"sv},
+    {u"prender"sv, u"prendido/preso"sv},
+    {u"romper"sv, u"roto"sv},
+    {u"arromper"sv, u"arroto"sv},
+    {u"ensolver"sv, u"ensolvido"sv},
+    {u"licuefacer"sv, u"licuefacto"sv},
+    {u"rarefacer"sv, u"rarefacto"sv},
+    {u"tumefacer"sv, u"tumefacto"sv},
+};
 
-constexpr std::size_t Hash(std::u16string_view verb) {
-  std::uint32_t hash = 2166136261u;  // FNV-1a over the code units
-  for (char16_t c : verb) hash = (hash ^ c) * 16777619u;
-  return hash & (kSlotCount - 1);
+enum ListBit : std::uint32_t {
+  kDiphthongBit = 1 << 0,
+  kSentirBit = 1 << 1,
+  kPedirBit = 1 << 2,
+  kHiatusBit = 1 << 3,
+  kStressedIarBit = 1 << 4,
+  kTwoStressBit = 1 << 5,
+  kAlsoRegularBit = 1 << 6,
+  kRegularBit = 1 << 7,
+  kWeatherBit = 1 << 8,
+  kThirdPersonBit = 1 << 9,
+  kDefectiveBit = 1 << 10,
+  kNonPersonalOnlyBit = 1 << 11,
+  kParticipleOnlyBit = 1 << 12,
+};
+
+struct Slot {
+  std::u16string_view key;
+  VerbFacts facts;
+};
+
+constexpr std::size_t kSlotCount = 2048;
+using Table = detail::HashTable<Slot, kSlotCount>;
+
+constexpr void Insert(Table& table, std::span<const std::u16string_view> verbs, std::uint32_t bit) {
+  for (std::u16string_view verb : verbs) table.Claim(verb).facts.lists |= bit;
 }
 
-template <std::size_t N>
-constexpr void Insert(std::array<Slot, kSlotCount>& table, const std::array<std::u16string_view, N>& listed,
-                      std::uint16_t bit) {
-  for (std::size_t position = 0; position < N; ++position) {
-    std::size_t i = Hash(listed[position]);
-    while (!table[i].verb.empty() && table[i].verb != listed[position]) i = (i + 1) & (kSlotCount - 1);
-    Slot& slot = table[i];
-    slot.verb = listed[position];
-    slot.lists |= bit;
-    if (bit == kParticipleBit && slot.participle < 0) slot.participle = static_cast<std::int16_t>(position);
-  }
+constexpr Gaps GapsOfLists(std::uint32_t lists) {
+  if (lists & kWeatherBit) return Gaps::kWeather;
+  if (lists & kThirdPersonBit) return Gaps::kThirdPersons;
+  if (lists & kDefectiveBit) return Gaps::kDefective;
+  if (lists & kNonPersonalOnlyBit) return Gaps::kNonPersonalOnly;
+  if (lists & kParticipleOnlyBit) return Gaps::kParticipleOnly;
+  return Gaps::kNone;
 }
 
-constexpr std::array<Slot, kSlotCount> BuildTable() {
-  std::array<Slot, kSlotCount> table{};
-  Insert(table, kHiatusListed, kHiatusBit);
-  Insert(table, kEgarListed, kEgarBit);
+constexpr Table BuildTable() {
+  Table table;
   Insert(table, kDiphthongListed, kDiphthongBit);
   Insert(table, kSentirListed, kSentirBit);
   Insert(table, kPedirListed, kPedirBit);
-  Insert(table, kImpersonalListed, kImpersonalBit);
-  Insert(table, kDefectiveListed, kDefectiveBit);
-  Insert(table, kParticipleListed, kParticipleBit);
+  Insert(table, kHiatusListed, kHiatusBit);
   Insert(table, kStressedIarListed, kStressedIarBit);
-  Insert(table, kThirdPersonOnlyListed, kThirdPersonOnlyBit);
+  Insert(table, kTwoStressListed, kTwoStressBit);
+  Insert(table, kAlsoRegularListed, kAlsoRegularBit);
+  Insert(table, kRegularListed, kRegularBit);
+  Insert(table, kWeatherListed, kWeatherBit);
+  Insert(table, kThirdPersonListed, kThirdPersonBit);
+  Insert(table, kDefectiveListed, kDefectiveBit);
   Insert(table, kNonPersonalOnlyListed, kNonPersonalOnlyBit);
   Insert(table, kParticipleOnlyListed, kParticipleOnlyBit);
-  for (Slot& slot : table)
-    slot.twoParticiples = slot.participle >= 0 && kParticipleForms[slot.participle].find(u'/') != std::u16string_view::npos;
+  for (Slot& slot : table.slots)
+    if (!slot.key.empty()) slot.facts.gaps = GapsOfLists(slot.facts.lists);
+  for (const OwnGaps& own : kOwnGaps) table.Claim(own.verb).facts.gaps = own.gaps;
+  for (const ListedParticiple& listed : kListedParticiples) table.Claim(listed.verb).facts.participle = listed.participle;
+  const auto& models = detail::models::kVerbModels;
+  for (std::size_t i = 0; i < std::size(models); ++i) {
+    table.Claim(models[i].verb).facts.model = static_cast<std::int16_t>(i);
+    for (std::u16string_view compound : models[i].listed) table.Claim(compound).facts.model = static_cast<std::int16_t>(i);
+  }
   return table;
 }
 
-constexpr std::array<Slot, kSlotCount> kTable = BuildTable();
+constexpr Table kTable = BuildTable();
+static_assert(kTable.Used() * 2 <= kSlotCount, "the verb table needs more slots");
 
 }  // namespace
 
-VerbFacts LookUpVerb(std::u16string_view verb) {
-  for (std::size_t i = Hash(verb); !kTable[i].verb.empty(); i = (i + 1) & (kSlotCount - 1)) {
-    const Slot& slot = kTable[i];
-    if (slot.verb != verb) continue;
-    VerbFacts facts{slot.lists, std::nullopt, slot.twoParticiples};
-    if (slot.participle >= 0) facts.participle = kParticipleForms[slot.participle];
-    return facts;
-  }
-  return {};
-}
-
 bool VerbList::Contains(std::u16string_view verb) const { return LookUpVerb(verb).In(*this); }
 
-std::optional<std::size_t> VerbList::PositionOf(std::u16string_view verb) const {
-  const auto found = std::find(listed_.begin(), listed_.end(), verb);
-  if (found == listed_.end()) return std::nullopt;
-  return static_cast<std::size_t>(found - listed_.begin());
+VerbFacts LookUpVerb(std::u16string_view verb) {
+  const Slot* slot = kTable.Find(verb);
+  return slot ? slot->facts : VerbFacts{};
 }
 
-constinit const VerbList HiatusVerbs{kHiatusListed, kHiatusBit};
-constinit const VerbList EgarVerbs{kEgarListed, kEgarBit};
+Gaps GapsOf(std::u16string_view verb) { return LookUpVerb(verb).gaps; }
+
+std::span<const ListedParticiple> ListedParticiples() { return kListedParticiples; }
+
 constinit const VerbList DiphthongVerbs{kDiphthongListed, kDiphthongBit};
 constinit const VerbList SentirVerbs{kSentirListed, kSentirBit};
 constinit const VerbList PedirVerbs{kPedirListed, kPedirBit};
-constinit const VerbList ImpersonalVerbs{kImpersonalListed, kImpersonalBit};
-constinit const VerbList DefectiveVerbs{kDefectiveListed, kDefectiveBit};
-constinit const VerbList ParticipleVerbs{kParticipleListed, kParticipleBit};
+constinit const VerbList HiatusVerbs{kHiatusListed, kHiatusBit};
 constinit const VerbList StressedIarVerbs{kStressedIarListed, kStressedIarBit};
-constinit const VerbList ThirdPersonOnlyVerbs{kThirdPersonOnlyListed, kThirdPersonOnlyBit};
+constinit const VerbList TwoStressVerbs{kTwoStressListed, kTwoStressBit};
+constinit const VerbList AlsoRegularVerbs{kAlsoRegularListed, kAlsoRegularBit};
+constinit const VerbList RegularVerbs{kRegularListed, kRegularBit};
+constinit const VerbList WeatherVerbs{kWeatherListed, kWeatherBit};
+constinit const VerbList ThirdPersonVerbs{kThirdPersonListed, kThirdPersonBit};
+constinit const VerbList DefectiveVerbs{kDefectiveListed, kDefectiveBit};
 constinit const VerbList NonPersonalOnlyVerbs{kNonPersonalOnlyListed, kNonPersonalOnlyBit};
 constinit const VerbList ParticipleOnlyVerbs{kParticipleOnlyListed, kParticipleOnlyBit};
-constinit const std::span<const std::u16string_view> ParticipleForms{kParticipleForms};
 
-std::optional<std::u16string_view> ListedParticiple(std::u16string_view verb) { return LookUpVerb(verb).participle; }
+std::span<const NamedList> AllVerbLists() {
+  static constexpr NamedList kLists[] = {
+      {"DiphthongVerbs", &DiphthongVerbs},     {"SentirVerbs", &SentirVerbs},
+      {"PedirVerbs", &PedirVerbs},             {"HiatusVerbs", &HiatusVerbs},
+      {"StressedIarVerbs", &StressedIarVerbs}, {"TwoStressVerbs", &TwoStressVerbs},
+      {"AlsoRegularVerbs", &AlsoRegularVerbs}, {"RegularVerbs", &RegularVerbs},
+      {"WeatherVerbs", &WeatherVerbs},         {"ThirdPersonVerbs", &ThirdPersonVerbs},
+      {"DefectiveVerbs", &DefectiveVerbs},     {"NonPersonalOnlyVerbs", &NonPersonalOnlyVerbs},
+      {"ParticipleOnlyVerbs", &ParticipleOnlyVerbs},
+  };
+  return kLists;
+}
 
 }  // namespace palomir

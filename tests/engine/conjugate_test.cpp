@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GuardCase{u"despavorir", 2, 0, true}, GuardCase{u"adir", 2, 0, true},
                       GuardCase{u"acaecer", 2, 0, false}, GuardCase{u"acaecer", 0, 0, true},
                       GuardCase{u"abolir", 3, 0, false}, GuardCase{u"abolir", 4, 0, false},
-                      GuardCase{u"abolir", 0, 0, true}, GuardCase{u"concernir", 2, 0, true},
+                      GuardCase{u"abolir", 0, 0, true}, GuardCase{u"concernir", 2, 0, false}, GuardCase{u"concernir", 3, 0, true},
                       GuardCase{u"garantir", 3, 0, false}));
 
 INSTANTIATE_TEST_SUITE_P(

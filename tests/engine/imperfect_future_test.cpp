@@ -24,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{u"nevar", 2, u"nevaba"}, FormCase{u"nevar", 0, u""}, FormCase{u"soler", 2, u"solía"},
                       FormCase{u"abolir", 0, u"abolía"}, FormCase{u"atañer", 5, u"atañían"},
                       FormCase{u"aplacer", 2, u"aplacía"}, FormCase{u"acontecer", 2, u"acontecía"},
-                      FormCase{u"acontecer", 5, u""}));
+                      FormCase{u"acontecer", 5, u"acontecían"}, FormCase{u"acontecer", 0, u""}));
 
 struct FutureCase {
   std::u16string_view verb;

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         NonFiniteCase{u"oír", u"oyendo", u"oído"}, NonFiniteCase{u"huir", u"huyendo", u"huido"},
         NonFiniteCase{u"argüir", u"arguyendo", u"argüido"}, NonFiniteCase{u"embaír", u"embayendo", u"embaído"},
         NonFiniteCase{u"haber", u"habiendo", u"habido"}, NonFiniteCase{u"soler", u"", u""},
-        NonFiniteCase{u"acaecer", u"", u""}, NonFiniteCase{u"podrir", u"pudriendo", u"podrido"},
+        NonFiniteCase{u"acaecer", u"acaeciendo", u"acaecido"}, NonFiniteCase{u"podrir", u"pudriendo", u"podrido"},
         NonFiniteCase{u"abolir", u"aboliendo", u"abolido"}, NonFiniteCase{u"despavorir", u"", u"despavorido"},
         NonFiniteCase{u"caer", u"cayendo", u"caído"}, NonFiniteCase{u"reñir", u"riñendo", u"reñido"},
         NonFiniteCase{u"divertir", u"divirtiendo", u"divertido"}, NonFiniteCase{u"digerir", u"digiriendo", u"digerido"},

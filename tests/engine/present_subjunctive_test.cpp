@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     WholeVerbs, PresentSubjunctive,
     ::testing::Values(FormCase{u"colar", 0, u"cole/cuele"}, FormCase{u"colar", 3, u"colemos"},
-                      FormCase{u"erguir", 0, u"irga/yergua"}, FormCase{u"erguir", 2, u"irga/yerga"},
+                      FormCase{u"erguir", 0, u"irga/yerga"}, FormCase{u"erguir", 2, u"irga/yerga"},
                       FormCase{u"estar", 4, u"estéis"}, FormCase{u"raer", 3, u"raigamos/rayamos"},
                       FormCase{u"roer", 5, u"roan/roigan/royan"}, FormCase{u"yacer", 4, u"yazcáis/yazgáis/yagáis"},
                       FormCase{u"embaír", 2, u""}, FormCase{u"abolir", 3, u""}, FormCase{u"balbucir", 1, u""}));
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The yo stem of a verb whose present has no yo form.
 INSTANTIATE_TEST_SUITE_P(
     Impersonal, PresentSubjunctive,
-    ::testing::Values(FormCase{u"nevar", 0, u""}, FormCase{u"llover", 5, u""}, FormCase{u"acaecer", 5, u""},
+    ::testing::Values(FormCase{u"nevar", 0, u""}, FormCase{u"llover", 5, u""}, FormCase{u"acaecer", 5, u"acaezcan"}, FormCase{u"acaecer", 0, u""},
                       FormCase{u"nevar", 2, u"nieve"}, FormCase{u"llover", 2, u"llueva"},
                       FormCase{u"amanecer", 2, u"amanezca"}, FormCase{u"granizar", 2, u"granice"},
                       FormCase{u"garuar", 2, u"garúe"}, FormCase{u"acontecer", 2, u"acontezca"},
@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{u"esquiar", 0, u"esquíe"}, FormCase{u"esquiar", 3, u"esquiemos"}, FormCase{u"cambiar", 0, u"cambie"},
                       FormCase{u"estudiar", 5, u"estudien"}, FormCase{u"rociar", 2, u"rocíe"},
                       FormCase{u"aislar", 0, u"aísle"}, FormCase{u"aislar", 3, u"aislemos"},
-                      FormCase{u"ahincar", 0, u"ahínque"}, FormCase{u"ahincar", 3, u"ahínquemos"},
-                      FormCase{u"cabrahigar", 0, u"cabrahigue"}));
+                      FormCase{u"ahincar", 0, u"ahínque"}, FormCase{u"ahincar", 3, u"ahinquemos"},
+                      FormCase{u"cabrahigar", 0, u"cabrahígue"}));
 
 INSTANTIATE_TEST_SUITE_P(
     OtherFixedStems, PresentSubjunctive,

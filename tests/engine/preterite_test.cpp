@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{u"placer", 2, u"placiera/pluguiera/placiese/pluguiese"},
                       FormCase{u"placer", 0, u"placiera/placiese"}, FormCase{u"llover", 2, u"lloviera/lloviese"},
                       FormCase{u"llover", 0, u""}, FormCase{u"acaecer", 2, u"acaeciera/acaeciese"},
-                      FormCase{u"acaecer", 5, u""}, FormCase{u"soler", 2, u""}));
+                      FormCase{u"acaecer", 5, u"acaecieran/acaeciesen"}, FormCase{u"acaecer", 0, u""}, FormCase{u"soler", 2, u""}));
 
 using FutureSubjunctive = testing::TenseTable<kFutureSubjunctive>;
 
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FormCase{u"haber", 0, u"hubiere"}, FormCase{u"haber", 1, u"hubieres"},
                       FormCase{u"haber", 3, u"hubiéremos"}, FormCase{u"haber", 4, u"hubiereis"},
                       FormCase{u"haber", 5, u"hubieren"}, FormCase{u"hablar", 3, u"habláremos"},
-                      FormCase{u"dormir", 0, u"durmiere"}, FormCase{u"placer", 2, u"placiere/plugiere"},
+                      FormCase{u"dormir", 0, u"durmiere"}, FormCase{u"placer", 2, u"placiere/pluguiere"},
                       FormCase{u"llover", 2, u"lloviere"}, FormCase{u"llover", 3, u""}, FormCase{u"soler", 0, u""}));
 
 }  // namespace

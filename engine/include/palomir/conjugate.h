@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "palomir/form_string.h"
+#include "palomir/steps.h"
 
 namespace palomir {
 
@@ -12,6 +13,9 @@ namespace palomir {
 // the form does not exist or the request is not a person and tense. Never fails.
 // Infinitives ending in "se" are conjugated as pronominal verbs.
 void Conjugate(std::u16string_view verb, int person, int tense, FormString& out);
+
+// Conjugate, noting in `trace` (when not null) each step that made the form.
+void ConjugateTraced(std::u16string_view verb, int person, int tense, FormString& out, Trace* trace);
 
 // Conjugates a verb that is not treated as pronominal, for tenses 0..21 and
 // the auxiliary pseudo-tenses 22 ("haberse") and 23 ("habiéndose").

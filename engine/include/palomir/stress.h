@@ -30,9 +30,10 @@ std::u16string AttachEnclitic(std::u16string_view form, std::u16string_view encl
 // `prefix` + `form`, stressed where `form` was: "pre" + "ves" gives "prevés".
 std::u16string AttachPrefix(std::u16string_view prefix, std::u16string_view form);
 
-// A word of one syllable writes no accent on a diphthong or triphthong
-// ("dáis" gives "dais", "guió" "guio", "huí" "hui"); "dé" and "sé" keep theirs.
-// Applies to every word of every alternative of `form`.
-void DropMonosyllableAccents(FormString& form);
+// A word of one syllable writes no accent ("dió" gives "dio", "dáis" "dais",
+// "guió" "guio", "huí" "hui"), but for "dé" and "sé", told by theirs from "de"
+// and "se". Applies to every word of every alternative of `form`; true when
+// an accent was dropped.
+bool DropMonosyllableAccents(FormString& form);
 
 }  // namespace palomir

@@ -1,67 +1,84 @@
-// The fixed lists of infinitives that select a special treatment, and the
-// table of listed past participles. Constant data: nothing adds to them.
+// The lists of infinitives whose behaviour cannot be read from their letters,
+// and the table of participles that no rule gives. Constant data: adding a
+// verb to a list is all it takes to change its forms.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
+
+#include "palomir/analysis.h"
 
 namespace palomir {
 
 class VerbList {
  public:
-  constexpr VerbList(std::span<const std::u16string_view> listed, std::uint16_t bit) : listed_(listed), bit_(bit) {}
+  constexpr VerbList(std::span<const std::u16string_view> listed, std::uint32_t bit) : listed_(listed), bit_(bit) {}
 
   // Exact equality of the whole verb with an entry.
   bool Contains(std::u16string_view verb) const;
 
-  // The first position where the verb stands in the listed order.
-  std::optional<std::size_t> PositionOf(std::u16string_view verb) const;
-
-  // The entries in their listed order.
   std::span<const std::u16string_view> Entries() const { return listed_; }
 
   // This list's bit in VerbFacts::lists.
-  std::uint16_t Bit() const { return bit_; }
+  std::uint32_t Bit() const { return bit_; }
 
  private:
   std::span<const std::u16string_view> listed_;
-  std::uint16_t bit_;
+  std::uint32_t bit_;
 };
 
-extern const VerbList HiatusVerbs;      // -ar verbs whose stressed stem vowel takes a written accent
-extern const VerbList EgarVerbs;        // -egar verbs with the diphthong e to ie
-extern const VerbList DiphthongVerbs;   // e to ie or o to ue
-extern const VerbList SentirVerbs;      // -ir verbs of the sentir type
-extern const VerbList PedirVerbs;       // -ir verbs of the pedir type
-extern const VerbList ImpersonalVerbs;  // third person singular only
-extern const VerbList DefectiveVerbs;   // abolir type
-extern const VerbList ParticipleVerbs;  // participle read from ParticipleForms
-extern const VerbList StressedIarVerbs; // -iar verbs stressed on the i of the stem ("envío")
+// Stem changes that no ending announces.
+extern const VerbList DiphthongVerbs;  // pensar: pienso; contar: cuento; jugar: juego; discernir: discierno
+extern const VerbList SentirVerbs;     // arrepentir: arrepiento, arrepintió
+extern const VerbList PedirVerbs;      // servir: sirvo, sirvió
 
-// Groups of verbs that lack forms, one rule a group (acaecer, adir, despavorir...).
-extern const VerbList ThirdPersonOnlyVerbs;
+// Where the stress falls in the stem.
+extern const VerbList HiatusVerbs;       // a stressed close vowel beside an open one: aíslo, prohíbo, reúno
+extern const VerbList StressedIarVerbs;  // -iar verbs stressed on the i: envío (but cambio)
+extern const VerbList TwoStressVerbs;    // both stresses are standard: agrio and agrío
+
+// Verbs that follow a stem change in one sense and not in another: colo and cuelo.
+extern const VerbList AlsoRegularVerbs;
+
+// Verbs whose ending looks like that of a family they do not follow.
+extern const VerbList RegularVerbs;
+
+// The verbs that lack forms, by the group of forms they lack.
+extern const VerbList WeatherVerbs;
+extern const VerbList ThirdPersonVerbs;
+extern const VerbList DefectiveVerbs;
 extern const VerbList NonPersonalOnlyVerbs;
 extern const VerbList ParticipleOnlyVerbs;
 
-// Entry i is the participle FormString of entry i of ParticipleVerbs.
-extern const std::span<const std::u16string_view> ParticipleForms;
+// The gaps of a verb, from the lists above and the few verbs with gaps of their own.
+Gaps GapsOf(std::u16string_view verb);
 
-// Everything the lists say of one verb, found with a single look-up: the
-// rules ask many lists about the same verb.
+// A participle that no rule gives: "romper" -> "roto"; "freír" -> "freído/frito"
+// (two alternatives where Spanish has two participles, the regular one first).
+struct ListedParticiple {
+  std::u16string_view verb;
+  std::u16string_view participle;
+};
+std::span<const ListedParticiple> ListedParticiples();
+
+// Every list a verb is in, and its listed participle, with one look-up.
 struct VerbFacts {
-  std::uint16_t lists = 0;                        // a bit per list holding the verb
-  std::optional<std::u16string_view> participle;  // its listed participle FormString
-  bool twoParticiples = false;                    // that FormString holds two
+  std::uint32_t lists = 0;
+  std::u16string_view participle;  // empty when none is listed
+  Gaps gaps = Gaps::kNone;
+  std::int16_t model = -1;  // the verb's row among the irregular verbs, when it has one
 
   bool In(const VerbList& list) const { return (lists & list.Bit()) != 0; }
 };
 
 VerbFacts LookUpVerb(std::u16string_view verb);
 
-// The listed participle FormString of the verb, or nothing when it has none.
-std::optional<std::u16string_view> ListedParticiple(std::u16string_view verb);
+// Every list above, for the checks that walk them.
+struct NamedList {
+  const char* name;
+  const VerbList* list;
+};
+std::span<const NamedList> AllVerbLists();
 
 }  // namespace palomir

@@ -1,0 +1,93 @@
+// What the engine knows of one verb, worked out once per request: its
+// conjugation, the irregular verb it is built on, how its stem changes, its
+// special stems and the forms it lacks. Every tense reads this analysis, and
+// each irregularity here has a name that an explanation can put into words.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace palomir {
+
+enum class Conjugation : std::uint8_t { kAr, kEr, kIr, kNone };
+
+// How the last vowel of the stem changes.
+enum class StemChange : std::uint8_t {
+  kNone,
+  kDiphthong,       // under the stress e, i become ie and o, u become ue: pienso, cuento, juego, adquiero
+  kRaise,           // e becomes i under the stress and before an ending without a stressed i: pido, pidió
+  kDiphthongRaise,  // a diphthong under the stress, e to i or o to u where kRaise raises: siento, sintió
+};
+
+// Whether the stressed vowel of the stem is a close vowel that keeps the
+// stress beside an open one, and so takes a written accent (aíslo, envío, actúo).
+enum class StressedClose : std::uint8_t {
+  kNo,
+  kYes,
+  kBoth,  // standard Spanish accepts both stresses: adecuo and adecúo
+};
+
+// How the present yo form departs from the stem + "o".
+enum class YoForm : std::uint8_t {
+  kRegular,
+  kGo,      // a g after the stem: tengo, pongo, salgo
+  kIgo,     // ig after the stem: caigo, traigo, oigo
+  kZco,     // c written zc: conozco, parezco, conduzco
+  kOy,      // doy, estoy, voy, soy
+  kListed,  // a form of its own: quepo, sé, hago, digo
+};
+
+// The forms a group of verbs lacks.
+enum class Gaps : std::uint8_t {
+  kNone,
+  kWeather,          // the third person singular only (llover, nevar)
+  kThirdPersons,     // the third persons only (acontecer, concernir)
+  kDefective,        // only where the ending begins with i (abolir: abolimos, abolid)
+  kNonPersonalOnly,  // gerund, participle, compound infinitive and gerund (usucapir)
+  kParticipleOnly,   // despavorir
+  kAplacer,          // present and imperfect, third persons
+  kBalbucir,         // not where balbucir would take a z (balbuzco)
+  kSoler,            // no future, conditional, imperative, past subjunctives, gerund or participle
+  kNoImperative,     // haber
+};
+
+namespace detail {
+struct VerbModel;
+}
+
+struct VerbAnalysis {
+  std::u16string_view verb;  // lower-cased, trimmed, "podrir" read as "pudrir"
+  Conjugation conjugation = Conjugation::kNone;
+  bool accentedInfinitive = false;  // -ír: oír, reír
+  std::u16string_view stem;         // the verb without ar, er, ir or ír
+
+  // The irregular verb whose forms this verb takes, and what stands before
+  // it ("man" + "tener"); no model for a verb that follows the rules alone.
+  const detail::VerbModel* model = nullptr;
+  std::u16string_view prefix;
+
+  StemChange stemChange = StemChange::kNone;
+  StressedClose stressedClose = StressedClose::kNo;
+  YoForm yo = YoForm::kRegular;
+  bool yInsertion = false;   // y before an ending that does not begin with i: construyo, oyes
+  bool alsoRegular = false;  // its stem changes in one sense and not in another: colo and cuelo
+  Gaps gaps = Gaps::kNone;
+  std::optional<std::u16string_view> listedParticiple;
+  // A participle its ending gives: "scrito" in place of the last 7 letters of "describir".
+  std::u16string_view endingParticiple;
+  std::size_t endingLength = 0;
+  bool twoParticiples = false;  // the listed participle has two alternatives
+
+  bool IsCompound() const { return model != nullptr && !prefix.empty(); }
+};
+
+// The analysis of a verb already lower-cased and trimmed, without "se".
+VerbAnalysis Analyse(std::u16string_view verb);
+
+// The verb whose forms `analysis` follows, for "se conjugue comme ...": the
+// irregular verb it is built on, or empty when it has none.
+std::u16string_view ModelVerb(const VerbAnalysis& analysis);
+
+}  // namespace palomir
