@@ -1,0 +1,48 @@
+#include "golden_forms.h"
+
+#include <fstream>
+
+#include "palomir/conjugate.h"
+#include "palomir/quiz/verb_pool.h"
+#include "palomir/text.h"
+#include "palomir/verb_lists.h"
+#include "palomir/vocabulary.h"
+#include "verb_models.h"
+
+namespace palomir::testing {
+
+std::set<std::u16string> GoldenVerbs(const std::vector<std::u16string>& extra) {
+  std::set<std::u16string> verbs(extra.begin(), extra.end());
+  for (std::u16string_view verb : quiz::VerbPool()) verbs.emplace(verb);
+  for (const NamedList& named : AllVerbLists())
+    for (std::u16string_view verb : named.list->Entries()) verbs.emplace(verb);
+  for (const ListedParticiple& listed : ListedParticiples()) verbs.emplace(listed.verb);
+  for (const detail::VerbModel& model : detail::VerbModels()) {
+    verbs.emplace(model.verb);
+    for (std::u16string_view compound : model.listed) verbs.emplace(compound);
+  }
+  return verbs;
+}
+
+std::vector<std::string> GoldenLines(std::u16string_view verb) {
+  std::vector<std::string> lines;
+  FormString form;
+  for (int tense = 0; tense < kInfinitive; ++tense) {
+    std::string line = EncodeUtf8(verb) + '\t' + std::to_string(tense);
+    for (int person = 0; person < kPersonCount; ++person) {
+      Conjugate(verb, person, tense, form);
+      line += '\t' + EncodeUtf8(form);
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+  std::ifstream file(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace palomir::testing
