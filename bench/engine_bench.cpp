@@ -65,6 +65,28 @@ void ConjugateCells(benchmark::State& state, const std::vector<Cell>& cells) {
       benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The whole table as a conjugation window or the look-up index makes it: one
+// analysis per verb, then every cell of that verb.
+void ConjugateTablesByVerb(benchmark::State& state) {
+  palomir::FormString form;
+  for (auto _ : state) {
+    for (std::u16string_view verb : palomir::quiz::VerbPool()) {
+      const palomir::VerbConjugator conjugator(verb);
+      for (int tense = 0; tense < palomir::kTenseCount; ++tense) {
+        for (int person = 0; person < palomir::kPersonCount; ++person) {
+          conjugator.Conjugate(person, tense, form);
+          benchmark::DoNotOptimize(form.data());
+        }
+      }
+    }
+    benchmark::ClobberMemory();
+  }
+  const auto count = static_cast<double>(palomir::quiz::VerbPool().size() * palomir::kTenseCount * palomir::kPersonCount);
+  state.counters["cells"] = count;
+  state.counters["per_cell"] =
+      benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,6 +110,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(family.name, ConjugateCells, std::cref(cellLists.back()))
         ->Unit(benchmark::kMicrosecond);
   }
+
+  benchmark::RegisterBenchmark("WholeTableByVerb", ConjugateTablesByVerb)->Unit(benchmark::kMicrosecond);
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

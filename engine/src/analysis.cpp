@@ -105,17 +105,20 @@ constexpr std::size_t LongestKey() {
 constexpr std::size_t kLongestEnding = LongestKey();
 
 // What the endings of `verb` say: the longest ending with a rule, and the
-// longest that is the root of a model.
+// longest that is the root of a model; and the hash of the whole verb, which
+// the same pass from the last letter back gives.
 struct Endings {
   const EndingRule* rule = nullptr;
   const VerbModel* model = nullptr;
+  std::uint32_t verbHash = kHashBasis;
 };
 
 Endings ReadEndings(std::u16string_view verb) {
   Endings endings;
   std::uint32_t hash = kHashBasis;
   const std::size_t longest = std::min(verb.size(), kLongestEnding);
-  for (std::size_t length = 1; length <= longest; ++length) {
+  std::size_t length = 1;
+  for (; length <= longest; ++length) {
     hash = HashStep(hash, verb[verb.size() - length]);
     if (length < 3) continue;
     const EndingSlot* slot = kEndingTable.Find(verb.substr(verb.size() - length), hash);
@@ -123,6 +126,8 @@ Endings ReadEndings(std::u16string_view verb) {
     if (slot->rule) endings.rule = slot->rule;
     if (slot->model >= 0) endings.model = &models::kVerbModels[slot->model];
   }
+  for (; length <= verb.size(); ++length) hash = HashStep(hash, verb[verb.size() - length]);
+  endings.verbHash = hash;
   return endings;
 }
 
@@ -153,8 +158,9 @@ VerbAnalysis Analyse(std::u16string_view verb) {
   }
   a.stem = verb.substr(0, verb.size() >= 2 ? verb.size() - 2 : 0);
 
-  const VerbFacts facts = LookUpVerb(verb);
-  const Endings endings = facts.In(RegularVerbs) ? Endings{} : ReadEndings(verb);
+  Endings endings = ReadEndings(verb);
+  const VerbFacts facts = LookUpVerb(verb, endings.verbHash);
+  if (facts.In(RegularVerbs)) endings = Endings{};
 
   if (facts.model >= 0) {
     a.model = &models::kVerbModels[facts.model];

@@ -24,14 +24,20 @@ void FutureOrConditional(const VerbAnalysis& a, int person, int tense, FormStrin
 void Gerund(const VerbAnalysis& a, FormString& out, Trace* trace);
 void Participle(const VerbAnalysis& a, FormString& out, Trace* trace);
 void CompoundTense(const VerbAnalysis& a, int person, int auxiliaryTense, FormString& out, Trace* trace);
+// haber in `auxiliaryTense` + " " + the participle; both participles where a verb has two.
+void JoinCompound(std::u16string_view participle, bool twoParticiples, int person, int auxiliaryTense, FormString& out,
+                  Trace* trace);
+// The tense of haber a compound tense (11..20) is built on.
+int AuxiliaryTense(int compoundTense);
 
 // Persons 0, 1, 2 and 5 of the present tenses: the stem under the stress, as
 // its stem change and its stress make it, + `ending`. Two alternatives where
 // Spanish has two. `spell` keeps the sound of the stem's last consonant.
 void BuildStressedForms(const VerbAnalysis& a, std::u16string_view ending, bool spell, FormString& out, Trace* trace);
 
-// The forms of a pronominal verb ("lavarse"), gaps included.
-void Pronominal(std::u16string_view verb, int person, int tense, FormString& out, Trace* trace);
+// The forms of a pronominal verb ("lavarse") from the analysis of the verb
+// without "se", gaps included.
+void Pronominal(const VerbAnalysis& base, int person, int tense, FormString& out, Trace* trace);
 
 // True when the verb's group of gaps has no form in this tense and person.
 bool IsGap(Gaps gaps, int tense, int person);
@@ -39,8 +45,8 @@ bool IsGap(Gaps gaps, int tense, int person);
 // "podrir" and "repodrir" are conjugated as "pudrir" and "repudrir".
 std::u16string_view RewrittenVerb(std::u16string_view verb);
 
-// A whole conjugation request on a verb already lower-cased and trimmed, not pronominal.
-void ConjugatePlain(std::u16string_view verb, int person, int tense, FormString& out, Trace* trace);
+// A request for a verb that is not pronominal, gaps included: tenses 0..20 and 22, 23.
+void ConjugateAnalysed(const VerbAnalysis& a, int person, int tense, FormString& out, Trace* trace);
 
 bool IsPerson(int person);
 

@@ -90,6 +90,8 @@ constexpr int kAuxiliaryTenses[] = {
 
 }  // namespace
 
+int AuxiliaryTense(int compoundTense) { return kAuxiliaryTenses[compoundTense - kPresentPerfect]; }
+
 bool IsPerson(int person) { return person >= 0 && person < kPersonCount; }
 
 std::u16string_view RewrittenVerb(std::u16string_view verb) {
@@ -130,52 +132,72 @@ void BuildForm(const VerbAnalysis& a, int person, int tense, FormString& out, Tr
     case kImperative: return Imperative(a, person, out, trace);
     case kGerund: return Gerund(a, out, trace);
     case kParticiple: return Participle(a, out, trace);
-    default: return CompoundTense(a, person, kAuxiliaryTenses[tense - kPresentPerfect], out, trace);
+    default: return CompoundTense(a, person, AuxiliaryTense(tense), out, trace);
   }
 }
 
-void ConjugatePlain(std::u16string_view verb, int person, int tense, FormString& out, Trace* trace) {
+void ConjugateAnalysed(const VerbAnalysis& a, int person, int tense, FormString& out, Trace* trace) {
   out.clear();
-  if (tense == kInfinitive) {
-    out.assign(verb);  // before "podrir" is rewritten
-    return;
-  }
-  const VerbAnalysis analysis = Analyse(RewrittenVerb(verb));
-  if (IsGap(analysis.gaps, tense, person)) {
+  if (IsGap(a.gaps, tense, person)) {
     Note(trace, Step::kGap);
     return;
   }
-  BuildForm(analysis, person, tense, out, trace);
+  BuildForm(a, person, tense, out, trace);
 }
 
 }  // namespace detail
 
+VerbConjugator::VerbConjugator(std::u16string_view verb) {
+  NormalizeVerb(verb, verb_);
+  usable_ = !detail::HoldsSeparator(verb_);
+  pronominal_ = verb_.ends_with(u"se"sv);
+  analysis_ = Analyse(detail::RewrittenVerb(std::u16string_view(verb_).substr(0, verb_.size() - (pronominal_ ? 2 : 0))));
+  if (!pronominal_) detail::BuildForm(analysis_, 0, kParticiple, participle_, nullptr);
+}
+
+void VerbConjugator::Conjugate(int person, int tense, FormString& out, Trace* trace) const {
+  out.clear();
+  // The pseudo-tenses of the pronominal auxiliary are not for callers.
+  if (!usable_ || tense < 0 || tense > kInfinitive || (tense != kInfinitive && !detail::IsPerson(person))) return;
+  if (tense == kInfinitive) {
+    out.assign(verb_);  // before "podrir" is read as "pudrir"
+    return;
+  }
+  if (!pronominal_ && trace == nullptr && tense >= kPresentPerfect && tense <= kCompoundGerund) {
+    // Every compound form of the verb is built on the one participle.
+    if (!detail::IsGap(analysis_.gaps, tense, person))
+      detail::JoinCompound(participle_, analysis_.twoParticiples, person, detail::AuxiliaryTense(tense), out, nullptr);
+    return;
+  }
+  if (pronominal_) {
+    detail::Pronominal(analysis_, person, tense, out, trace);
+  } else {
+    detail::ConjugateAnalysed(analysis_, person, tense, out, trace);
+  }
+  detail::SettleMonosyllables(tense, out, trace);
+}
+
 void ConjugateTraced(std::u16string_view verb, int person, int tense, FormString& out, Trace* trace) {
-  // A verb already in its normal form is used where it stands, unless it
-  // lies in `out`, which is about to be written.
+  // Most requests name a verb in its normal form: it is analysed where it
+  // stands, unless it lies in `out`, which is about to be written.
   const bool inOut = std::less_equal<>{}(out.data(), verb.data()) &&
                      std::less_equal<>{}(verb.data(), out.data() + out.size());
-  const bool ready = !inOut && detail::IsReadyVerb(verb);
-  std::u16string copy;
-  std::u16string_view normalized = verb;
-  if (!ready) {
-    NormalizeVerb(verb, copy);
-    normalized = copy;
+  if (inOut || !detail::IsReadyVerb(verb)) {
+    VerbConjugator(verb).Conjugate(person, tense, out, trace);
+    return;
   }
-  // The pseudo-tenses of the pronominal auxiliary are not for callers.
-  if (tense < 0 || tense > kInfinitive || (tense != kInfinitive && !detail::IsPerson(person)) ||
-      (!ready && detail::HoldsSeparator(normalized))) {
-    out.clear();
-  } else if (tense == kInfinitive) {
-    out.assign(normalized);
+  out.clear();
+  if (tense < 0 || tense > kInfinitive || (tense != kInfinitive && !detail::IsPerson(person))) return;
+  if (tense == kInfinitive) {
+    out.assign(verb);
+    return;
+  }
+  if (verb.ends_with(u"se"sv)) {
+    detail::Pronominal(Analyse(detail::RewrittenVerb(verb.substr(0, verb.size() - 2))), person, tense, out, trace);
   } else {
-    if (normalized.ends_with(u"se"sv)) {
-      detail::Pronominal(normalized, person, tense, out, trace);
-    } else {
-      detail::ConjugatePlain(normalized, person, tense, out, trace);
-    }
-    detail::SettleMonosyllables(tense, out, trace);
+    detail::ConjugateAnalysed(Analyse(detail::RewrittenVerb(verb)), person, tense, out, trace);
   }
+  detail::SettleMonosyllables(tense, out, trace);
 }
 
 void Conjugate(std::u16string_view verb, int person, int tense, FormString& out) {
@@ -185,12 +207,15 @@ void Conjugate(std::u16string_view verb, int person, int tense, FormString& out)
 void ConjugateCore(std::u16string_view verb, int person, int tense, FormString& out) {
   std::u16string normalized;
   NormalizeVerb(verb, normalized);
+  out.clear();
   if (detail::HoldsSeparator(normalized) || tense < 0 || tense > kHabiendoseGerund ||
-      (tense < kInfinitive && !detail::IsPerson(person))) {
-    out.clear();
+      (tense < kInfinitive && !detail::IsPerson(person)))
+    return;
+  if (tense == kInfinitive) {
+    out = normalized;
     return;
   }
-  detail::ConjugatePlain(normalized, person, tense, out, nullptr);
+  detail::ConjugateAnalysed(Analyse(detail::RewrittenVerb(normalized)), person, tense, out, nullptr);
   detail::SettleMonosyllables(tense, out, nullptr);
 }
 

@@ -12,11 +12,6 @@ void SplitAlternatives(std::u16string_view form, WorkList& list) {
   }
 }
 
-void DropLastChar(std::u16string_view text, std::u16string& out) {
-  if (!text.empty()) text.remove_suffix(1);
-  out.assign(text);
-}
-
 void AppendAlternative(FormString& form, std::u16string_view alternative) {
   if (!form.empty()) form += kAlternativeSeparator;
   form += alternative;

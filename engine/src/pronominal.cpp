@@ -7,24 +7,21 @@ using namespace std::string_view_literals;
 
 namespace palomir::detail {
 
-void Pronominal(std::u16string_view verb, int person, int tense, FormString& out, Trace* trace) {
+void Pronominal(const VerbAnalysis& base, int person, int tense, FormString& out, Trace* trace) {
   out.clear();
-  const std::u16string_view base = verb.substr(0, verb.size() - 2);  // without "se"
   if (tense == kParticiple) {  // a pronominal verb has no participle
     Note(trace, Step::kGap);
     return;
   }
   if (tense == kCompoundInfinitive || tense == kCompoundGerund) {
-    const VerbAnalysis analysis = Analyse(RewrittenVerb(base));
-    if (IsGap(analysis.gaps, tense, person)) return;
+    if (IsGap(base.gaps, tense, person)) return;
     Note(trace, Step::kPronounAttached);
-    return CompoundTense(analysis, 0, tense == kCompoundInfinitive ? kHaberseInfinitive : kHabiendoseGerund, out,
-                         trace);
+    return CompoundTense(base, 0, tense == kCompoundInfinitive ? kHaberseInfinitive : kHabiendoseGerund, out, trace);
   }
 
   std::u16string pronoun;
   ReflexivePronoun(person, pronoun);
-  ConjugatePlain(base, person, tense, out, trace);
+  ConjugateAnalysed(base, person, tense, out, trace);
   if (out.empty()) return;
   const bool enclitic = tense == kImperative || tense == kGerund;
   Note(trace, enclitic ? Step::kPronounAttached : Step::kPronounBefore);
@@ -40,7 +37,7 @@ void Pronominal(std::u16string_view verb, int person, int tense, FormString& out
     if (tense == kImperative && (person == 3 || person == 4)) {
       // The final s or d goes before the pronoun (lavemos: lavémonos, lavad:
       // lavaos), but for "idos"; the stress stays where the plain form had it.
-      std::u16string form(plain.substr(0, plain.size() - (person == 4 && base == u"ir"sv ? 0 : 1)));
+      std::u16string form(plain.substr(0, plain.size() - (person == 4 && base.verb == u"ir"sv ? 0 : 1)));
       form += person == 3 ? u"nos"sv : u"os"sv;
       out += WithStressAt(form, StressedVowel(plain));
     } else if (tense == kImperative) {

@@ -239,12 +239,14 @@ static_assert(kTable.Used() * 2 <= kSlotCount, "the verb table needs more slots"
 
 bool VerbList::Contains(std::u16string_view verb) const { return LookUpVerb(verb).In(*this); }
 
-VerbFacts LookUpVerb(std::u16string_view verb) {
-  const Slot* slot = kTable.Find(verb);
+VerbFacts LookUpVerb(std::u16string_view verb, std::uint32_t hash) {
+  const Slot* slot = kTable.Find(verb, hash);
   return slot ? slot->facts : VerbFacts{};
 }
 
-Gaps GapsOf(std::u16string_view verb) { return LookUpVerb(verb).gaps; }
+VerbFacts LookUpVerb(std::u16string_view verb) { return LookUpVerb(verb, VerbHash(verb)); }
+
+std::uint32_t VerbHash(std::u16string_view verb) { return detail::HashFromEnd(verb); }
 
 std::span<const ListedParticiple> ListedParticiples() { return kListedParticiples; }
 

@@ -56,12 +56,13 @@ TEST(ConjugateCompound, TakesThePronominalAuxiliaries) {
   EXPECT_EQ(form, u"habiéndose freído/habiéndose frito");
 }
 
-TEST(HasTwoCompoundParticiples, HoldsForTheVerbsWithTwoParticiples) {
+// Both participles show only where Spanish has two.
+TEST(CompoundTense, ShowsBothParticiplesOfTheVerbsWithTwo) {
   for (std::u16string_view verb :
        {u"freír", u"sofreír", u"imprimir", u"reimprimir", u"prender", u"proveer", u"desproveer"})
-    EXPECT_TRUE(HasTwoCompoundParticiples(verb)) << EncodeUtf8(verb);
-  for (std::u16string_view verb : {u"imprimirse", u"absorber", u"freir", u"hablar", u"teñir"})
-    EXPECT_FALSE(HasTwoCompoundParticiples(verb)) << EncodeUtf8(verb);
+    EXPECT_NE(testing::Conjugated(verb, 0, kPresentPerfect).find(u'/'), std::u16string::npos) << EncodeUtf8(verb);
+  for (std::u16string_view verb : {u"absorber", u"hablar", u"teñir", u"romper"})
+    EXPECT_EQ(testing::Conjugated(verb, 0, kPresentPerfect).find(u'/'), std::u16string::npos) << EncodeUtf8(verb);
 }
 
 }  // namespace

@@ -30,13 +30,5 @@ TEST(FirstAlternative, IsThePartBeforeTheFirstSeparator) {
   EXPECT_EQ(FirstAlternative(u""), u"");
 }
 
-TEST(DropLastChar, RemovesOneCharacterAndLeavesEmptyAlone) {
-  std::u16string out = u"x";
-  DropLastChar(u"lavad", out);
-  EXPECT_EQ(out, u"lava");
-  DropLastChar(u"", out);
-  EXPECT_EQ(out, u"");
-}
-
 }  // namespace
 }  // namespace palomir

@@ -54,15 +54,6 @@ INSTANTIATE_TEST_SUITE_P(AccentLastLetter, TextOperationTest,
                                            TextCase{OP(AccentLastLetter), u"quisie", u"quisié"},
                                            TextCase{OP(AccentLastLetter), u"", u""}));
 
-INSTANTIATE_TEST_SUITE_P(AccentLastVowel, TextOperationTest,
-                         ::testing::Values(TextCase{OP(AccentLastVowel), u"aisl", u"aísl"},
-                                           TextCase{OP(AccentLastVowel), u"ahum", u"ahúm"},
-                                           TextCase{OP(AccentLastVowel), u"aull", u"aúll"},
-                                           TextCase{OP(AccentLastVowel), u"descafein", u"descafeín"},
-                                           TextCase{OP(AccentLastVowel), u"adecú", u"adecú"},
-                                           TextCase{OP(AccentLastVowel), u"pl", u"pl"},
-                                           TextCase{OP(AccentLastVowel), u"", u""}));
-
 INSTANTIATE_TEST_SUITE_P(DiphthongizeStem, TextOperationTest,
                          ::testing::Values(TextCase{OP(DiphthongizeStem), u"pens", u"piens"},
                                            TextCase{OP(DiphthongizeStem), u"adquir", u"adquier"},
@@ -90,35 +81,10 @@ INSTANTIATE_TEST_SUITE_P(RaiseStemVowel, TextOperationTest,
 
 #undef OP
 
-TEST(IsUirVerb, ExcludesQuirAndGuir) {
-  EXPECT_TRUE(IsUirVerb(u"uir", u"ruir"));
-  EXPECT_TRUE(IsUirVerb(u"uir", u"luir"));
-  EXPECT_FALSE(IsUirVerb(u"uir", u"quir"));
-  EXPECT_FALSE(IsUirVerb(u"uir", u"guir"));
-  EXPECT_TRUE(IsUirVerb(u"üir", u"güir"));
-  EXPECT_FALSE(IsUirVerb(u"air", u"rair"));
-}
-
 TEST(AddY, DropsTheDiaeresis) {
   EXPECT_EQ(AddY(u"constru"), u"construy");
   EXPECT_EQ(AddY(u"argü"), u"arguy");
   EXPECT_EQ(AddY(u""), u"y");
-}
-
-TEST(IsUarVerb, ExcludesQuarAndGuar) {
-  EXPECT_TRUE(IsUarVerb(u"uar", u"tuar"));
-  EXPECT_FALSE(IsUarVerb(u"uar", u"guar"));
-  EXPECT_FALSE(IsUarVerb(u"uar", u"quar"));
-}
-
-TEST(PresentEndings, FollowTheTwoSets) {
-  EXPECT_EQ(AddArPresentEnding(u"habl", 4), u"habláis");
-  EXPECT_EQ(AddArPresentEnding(u"col", 0), u"colo");
-  EXPECT_EQ(AddErPresentEnding(u"cuel", 2), u"cuele");
-  EXPECT_EQ(AddErPresentEnding(u"habl", 4), u"habléis");
-  EXPECT_EQ(AddArPresentEnding(u"", 5), u"an");
-  EXPECT_EQ(AddArPresentEnding(u"habl", 6), u"");
-  EXPECT_EQ(AddErPresentEnding(u"habl", -1), u"");
 }
 
 struct SubjunctiveCase {
@@ -130,7 +96,9 @@ struct SubjunctiveCase {
 class ImperfectSubjunctiveFormsTest : public ::testing::TestWithParam<SubjunctiveCase> {};
 
 TEST_P(ImperfectSubjunctiveFormsTest, GivesRaThenSe) {
-  EXPECT_EQ(ImperfectSubjunctiveForms(GetParam().stem, GetParam().person), GetParam().expected);
+  std::u16string forms(GetParam().stem);
+  MakeImperfectSubjunctiveForms(forms, GetParam().person);
+  EXPECT_EQ(forms, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stems, ImperfectSubjunctiveFormsTest,

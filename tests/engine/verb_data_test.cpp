@@ -91,9 +91,10 @@ TEST(VerbData, ListedParticiplesArePairedWithTheirVerbs) {
     const VerbAnalysis analysis = Analyse(listed.verb);
     const bool overrules = !analysis.endingParticiple.empty() || analysis.model != nullptr;
     const std::u16string stem(listed.verb.substr(0, listed.verb.size() - 2));
-    if (!overrules)
+    if (!overrules) {
       EXPECT_NE(listed.participle, stem + (listed.verb.ends_with(u"ar") ? u"ado" : u"ido"))
           << Name(listed.verb) << ": the rules give it already";
+    }
   }
 }
 
@@ -111,7 +112,9 @@ TEST(VerbData, EveryIrregularVerbHasOneRowAndItsCompoundsReachIt) {
       EXPECT_TRUE(compound.ends_with(model.Root())) << Name(compound);
       EXPECT_EQ(Analyse(compound).model, &model) << Name(compound);
     }
-    if (!model.listed.empty()) EXPECT_EQ(model.compounds, detail::Compounds::kListed) << Name(model.verb);
+    if (!model.listed.empty()) {
+      EXPECT_EQ(model.compounds, detail::Compounds::kListed) << Name(model.verb);
+    }
   }
 }
 

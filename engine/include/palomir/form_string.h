@@ -20,9 +20,6 @@ inline constexpr char16_t kAlternativeSeparator = u'/';
 // empty FormString gives one empty item; "a//b" gives "a", "" and "b".
 void SplitAlternatives(std::u16string_view form, WorkList& list);
 
-// The text without its last character; the empty text stays empty.
-void DropLastChar(std::u16string_view text, std::u16string& out);
-
 // Appends `alternative` to `form`, with a separator unless `form` is empty.
 void AppendAlternative(FormString& form, std::u16string_view alternative);
 

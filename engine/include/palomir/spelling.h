@@ -3,6 +3,8 @@
 // All work on lower-case text, one UTF-16 code unit per character.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,8 +12,28 @@
 
 namespace palomir {
 
+namespace detail {
+
+// One bit per character code from 96 to 255, set for the ten vowels.
+inline constexpr char16_t kVowelTableFirst = 96;
+inline constexpr char16_t kVowelTableLast = 255;
+inline constexpr std::array<std::uint64_t, 3> kVowelTable = [] {
+  std::array<std::uint64_t, 3> bits{};
+  for (char16_t v : std::u16string_view(u"aeiouáéíóú")) {
+    const unsigned bit = v - kVowelTableFirst;
+    bits[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  }
+  return bits;
+}();
+
+}  // namespace detail
+
 // a e i o u and á é í ó ú; nothing else ("y", "ü", capitals are not vowels).
-bool IsVowel(char16_t c);
+inline bool IsVowel(char16_t c) {
+  if (c < detail::kVowelTableFirst || c > detail::kVowelTableLast) return false;
+  const unsigned bit = c - detail::kVowelTableFirst;
+  return (detail::kVowelTable[bit / 64] >> (bit % 64)) & 1;
+}
 
 // Every á é í ó ú made plain; "ü" and "ñ" stay.
 std::u16string StripAccents(std::u16string_view text);
@@ -23,9 +45,6 @@ char16_t AccentVowel(char16_t c);
 // Accents stripped, then the last character accented when it is a plain vowel.
 std::u16string AccentLastLetter(std::u16string_view text);
 
-// The last vowel accented; unchanged when there is no vowel.
-std::u16string AccentLastVowel(std::u16string_view text);
-
 // The stem's last vowel becomes "ie" (after e or i) or "ue" (any other vowel).
 // A stem without a vowel comes back unchanged.
 std::u16string DiphthongizeStem(std::u16string_view stem);
@@ -34,23 +53,12 @@ std::u16string DiphthongizeStem(std::u16string_view stem);
 // A stem with neither comes back unchanged.
 std::u16string RaiseStemVowel(std::u16string_view stem);
 
-// Verbs in "uir" other than "quir"/"guir" (and in "üir", which go like them),
-// and in "uar" other than "quar"/"guar", given the verb's last three and four letters.
-bool IsUirVerb(std::u16string_view tail3, std::u16string_view tail4);
-bool IsUarVerb(std::u16string_view tail3, std::u16string_view tail4);
-
 // stem + "y", where a final "ü" loses its diaeresis ("argü" gives "arguy").
 std::u16string AddY(std::u16string_view stem);
 
-// stem + "o", "as", "a", "amos", "áis", "an" (the -ar present), and
-// stem + "e", "es", "e", "emos", "éis", "en"; empty for a person outside 0..5.
-std::u16string AddArPresentEnding(std::u16string_view stem, int person);
-std::u16string AddErPresentEnding(std::u16string_view stem, int person);
-
-// stem + the -ra ending "/" stem + the -se ending, the stem's last letter
-// accented in nosotros; empty for a person outside 0..5.
-FormString ImperfectSubjunctiveForms(std::u16string_view stem, int person);
-// The same, turning `stem` itself into the forms.
+// Turns `stem` into the -ra form "/" the -se form of the imperfect
+// subjunctive, the stem's last letter accented in nosotros; empty for a
+// person outside 0..5.
 void MakeImperfectSubjunctiveForms(std::u16string& stem, int person);
 
 }  // namespace palomir

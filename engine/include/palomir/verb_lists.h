@@ -51,9 +51,6 @@ extern const VerbList DefectiveVerbs;
 extern const VerbList NonPersonalOnlyVerbs;
 extern const VerbList ParticipleOnlyVerbs;
 
-// The gaps of a verb, from the lists above and the few verbs with gaps of their own.
-Gaps GapsOf(std::u16string_view verb);
-
 // A participle that no rule gives: "romper" -> "roto"; "freír" -> "freído/frito"
 // (two alternatives where Spanish has two participles, the regular one first).
 struct ListedParticiple {
@@ -73,6 +70,10 @@ struct VerbFacts {
 };
 
 VerbFacts LookUpVerb(std::u16string_view verb);
+// The same, for a caller that has hashed the verb already (see VerbHash).
+VerbFacts LookUpVerb(std::u16string_view verb, std::uint32_t hash);
+// The hash the look-up uses: FNV-1a over the letters from the last back.
+std::uint32_t VerbHash(std::u16string_view verb);
 
 // Every list above, for the checks that walk them.
 struct NamedList {
