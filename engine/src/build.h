@@ -50,4 +50,8 @@ void ConjugateAnalysed(const VerbAnalysis& a, int person, int tense, FormString&
 
 bool IsPerson(int person);
 
+// Turns `a` into the analysis a learner works with when he makes `mistakes`
+// (explain.h): the forms built on it are the mistaken ones.
+void Mistake(VerbAnalysis& a, unsigned mistakes);
+
 }  // namespace palomir::detail

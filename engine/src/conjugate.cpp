@@ -147,11 +147,14 @@ void ConjugateAnalysed(const VerbAnalysis& a, int person, int tense, FormString&
 
 }  // namespace detail
 
-VerbConjugator::VerbConjugator(std::u16string_view verb) {
+VerbConjugator::VerbConjugator(std::u16string_view verb) : VerbConjugator(verb, 0) {}
+
+VerbConjugator::VerbConjugator(std::u16string_view verb, unsigned mistakes) {
   NormalizeVerb(verb, verb_);
   usable_ = !detail::HoldsSeparator(verb_);
   pronominal_ = verb_.ends_with(u"se"sv);
   analysis_ = Analyse(detail::RewrittenVerb(std::u16string_view(verb_).substr(0, verb_.size() - (pronominal_ ? 2 : 0))));
+  if (mistakes != 0) detail::Mistake(analysis_, mistakes);
   if (!pronominal_) detail::BuildForm(analysis_, 0, kParticiple, participle_, nullptr);
 }
 

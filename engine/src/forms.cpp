@@ -44,9 +44,10 @@ std::u16string ZcoStem(std::u16string_view stem) {
   return zco.append(u"zc"sv);
 }
 
-std::u16string Diphthong(std::u16string_view stem, Trace* trace) {
+std::u16string Diphthong(const VerbAnalysis& a, std::u16string_view stem, Trace* trace) {
   Note(trace, Step::kDiphthong);
   std::u16string changed = DiphthongizeStem(stem);
+  if (!a.spellingRules) return changed;
   // ie and ue do not begin a word: yerro, huelo.
   if (changed.starts_with(u"ie"sv)) {
     changed[0] = u'y';
@@ -67,10 +68,11 @@ std::u16string Raise(std::u16string_view stem, Trace* trace) {
   return RaiseStemVowel(stem);
 }
 
-void JoinSpelled(Conjugation conjugation, std::u16string_view stem, std::u16string_view ending, std::u16string& out,
+void JoinSpelled(const VerbAnalysis& a, std::u16string_view stem, std::u16string_view ending, std::u16string& out,
                  Trace* trace) {
+  const Conjugation conjugation = a.conjugation;
   out.assign(stem);
-  if (!out.empty() && !ending.empty()) {
+  if (a.spellingRules && !out.empty() && !ending.empty()) {
     const char16_t next = ending.front();
     const char16_t last = out.back();
     if (conjugation == Conjugation::kAr && IsFrontVowel(next)) {
@@ -109,8 +111,8 @@ void JoinSpelled(Conjugation conjugation, std::u16string_view stem, std::u16stri
   out.append(ending);
 }
 
-void AppendEnding(std::u16string& form, std::u16string_view ending, Trace* trace) {
-  if (ending.empty() || ending.front() != u'i') {
+void AppendEnding(const VerbAnalysis& a, std::u16string& form, std::u16string_view ending, Trace* trace) {
+  if (ending.empty() || ending.front() != u'i' || !a.spellingRules) {
     form.append(ending);
     return;
   }

@@ -12,7 +12,7 @@
 namespace palomir::detail {
 
 // The stem with its diphthong (pens: piens, jug: jueg, err: yerr, ol: huel, agor: agüer).
-std::u16string Diphthong(std::u16string_view stem, Trace* trace);
+std::u16string Diphthong(const VerbAnalysis& a, std::u16string_view stem, Trace* trace);
 
 // The stem with its last e raised to i, or its last o to u (ped: pid, dorm: durm).
 std::u16string Raise(std::u16string_view stem, Trace* trace);
@@ -21,13 +21,13 @@ std::u16string Raise(std::u16string_view stem, Trace* trace);
 // is written so as to keep the sound it has there, before the e of an -ar
 // ending (busc + é: busqué) or the a and o of an -er or -ir one (cog + o: cojo,
 // segu + a: siga).
-void JoinSpelled(Conjugation conjugation, std::u16string_view stem, std::u16string_view ending, std::u16string& out,
+void JoinSpelled(const VerbAnalysis& a, std::u16string_view stem, std::u16string_view ending, std::u16string& out,
                  Trace* trace);
 
 // `ending` appended to `form`, where vowels meet: an unstressed i between
 // vowels is written y (le + ió: leyó), after ñ, ll or i it is not written
 // (tiñ + ió: tiñó), and a stressed i after a, e or o takes an accent (le + iste: leíste).
-void AppendEnding(std::u16string& form, std::u16string_view ending, Trace* trace);
+void AppendEnding(const VerbAnalysis& a, std::u16string& form, std::u16string_view ending, Trace* trace);
 
 // The form stressed on its close vowel at `index`, written as the rules of
 // accents require (aislo: aíslo, reuno: reúno, rio: río).

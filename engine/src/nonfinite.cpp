@@ -22,7 +22,7 @@ void Gerund(const VerbAnalysis& a, FormString& out, Trace* trace) {
   }
   const bool raised = a.stemChange == StemChange::kRaise || a.stemChange == StemChange::kDiphthongRaise;
   out.assign(raised ? Raise(a.stem, trace) : std::u16string(a.stem));
-  AppendEnding(out, u"iendo"sv, trace);
+  AppendEnding(a, out, u"iendo"sv, trace);
 }
 
 void Participle(const VerbAnalysis& a, FormString& out, Trace* trace) {
@@ -45,7 +45,7 @@ void Participle(const VerbAnalysis& a, FormString& out, Trace* trace) {
   }
   Note(trace, Step::kRegularEnding);
   out.assign(a.stem);
-  AppendEnding(out, a.conjugation == Conjugation::kAr ? u"ado"sv : u"ido"sv, trace);
+  AppendEnding(a, out, a.conjugation == Conjugation::kAr ? u"ado"sv : u"ido"sv, trace);
 }
 
 }  // namespace palomir::detail

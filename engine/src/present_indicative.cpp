@@ -59,10 +59,10 @@ void PresentIndicative(const VerbAnalysis& a, int person, FormString& out, Trace
       return;
     }
   }
-  if (person == 3 || person == 4) {
+  if ((person == 3 || person == 4) && !a.stemChangeEverywhere) {
     Note(trace, Step::kRegularEnding);
     out.assign(a.stem);
-    AppendEnding(out, ending, trace);
+    AppendEnding(a, out, ending, trace);
     return;
   }
   BuildStressedForms(a, ending, person == 0, out, trace);

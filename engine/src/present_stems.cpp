@@ -17,7 +17,7 @@ void AddStressedForm(const VerbAnalysis& a, std::u16string_view stem, std::u16st
   }
   std::u16string form;
   if (spell) {
-    JoinSpelled(a.conjugation, base, ending, form, trace);
+    JoinSpelled(a, base, ending, form, trace);
   } else {
     form = base;
     form.append(ending);
@@ -45,7 +45,7 @@ void BuildStressedForms(const VerbAnalysis& a, std::u16string_view ending, bool 
     switch (a.stemChange) {
       case StemChange::kNone: break;
       case StemChange::kDiphthong:
-      case StemChange::kDiphthongRaise: changed = Diphthong(a.stem, trace); break;
+      case StemChange::kDiphthongRaise: changed = Diphthong(a, a.stem, trace); break;
       case StemChange::kRaise: changed = Raise(a.stem, trace); break;
     }
   }

@@ -47,7 +47,7 @@ void PresentSubjunctive(const VerbAnalysis& a, int person, FormString& out, Trac
     out.assign(ZcoStem(a.stem)).append(ending);
     return;
   }
-  if (person != 3 && person != 4) {
+  if ((person != 3 && person != 4) || a.stemChangeEverywhere) {
     Note(trace, Step::kFromYoStem);
     return BuildStressedForms(a, ending, true, out, trace);
   }
@@ -62,7 +62,7 @@ void PresentSubjunctive(const VerbAnalysis& a, int person, FormString& out, Trac
     stem = AddY(stem);
     Note(trace, Step::kYInsertion);
   }
-  JoinSpelled(a.conjugation, stem, ending, out, trace);
+  JoinSpelled(a, stem, ending, out, trace);
 }
 
 }  // namespace palomir::detail

@@ -17,15 +17,15 @@ constexpr PersonForms kErIrEndings = {u"í"sv, u"iste"sv, u"ió"sv, u"imos"sv, u
 constexpr PersonForms kStrongEndings = {u"e"sv, u"iste"sv, u"o"sv, u"imos"sv, u"isteis"sv, u"ieron"sv};
 constexpr PersonForms kFutureSubjunctiveEndings = {u"re"sv, u"res"sv, u"re"sv, u"remos"sv, u"reis"sv, u"ren"sv};
 
-void Strong(std::u16string_view stem, int person, FormString& out, Trace* trace) {
+void Strong(const VerbAnalysis& a, std::u16string_view stem, int person, FormString& out, Trace* trace) {
   Note(trace, Step::kStrongPreterite);
   out.assign(stem);
   std::u16string_view ending = kStrongEndings[person];
-  if (stem.ends_with(u'j') && ending.starts_with(u"ie"sv)) {
+  if (a.spellingRules && stem.ends_with(u'j') && ending.starts_with(u"ie"sv)) {
     ending.remove_prefix(1);  // dijeron, trajeron
     Note(trace, Step::kSpellingJeron);
   }
-  if (ending == u"o"sv && stem.ends_with(u'c')) {
+  if (a.spellingRules && ending == u"o"sv && stem.ends_with(u'c')) {
     out.back() = u'z';  // hizo
     Note(trace, Step::kSpellingCToZ);
   }
@@ -43,16 +43,16 @@ void Preterite(const VerbAnalysis& a, int person, FormString& out, Trace* trace)
     Note(trace, Step::kWholeForm);
     return;
   }
-  if (model && !model->preterite.empty()) return Strong(model->preterite, person, out, trace);
+  if (model && !model->preterite.empty()) return Strong(a, model->preterite, person, out, trace);
   if (a.conjugation == Conjugation::kAr && !(model && model->preteriteErEndings)) {
     Note(trace, Step::kRegularEnding);
-    return JoinSpelled(a.conjugation, a.stem, kArEndings[person], out, trace);
+    return JoinSpelled(a, a.stem, kArEndings[person], out, trace);
   }
   Note(trace, Step::kRegularEnding);
-  const bool raised = (person == 2 || person == 5) &&
+  const bool raised = (person == 2 || person == 5 || a.stemChangeEverywhere) &&
                       (a.stemChange == StemChange::kRaise || a.stemChange == StemChange::kDiphthongRaise);
   out.assign(raised ? Raise(a.stem, trace) : std::u16string(a.stem));
-  AppendEnding(out, kErIrEndings[person], trace);
+  AppendEnding(a, out, kErIrEndings[person], trace);
 }
 
 void PastSubjunctive(const VerbAnalysis& a, int person, int tense, FormString& out, Trace* trace) {

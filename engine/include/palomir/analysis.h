@@ -80,6 +80,12 @@ struct VerbAnalysis {
   std::size_t endingLength = 0;
   bool twoParticiples = false;  // the listed participle has two alternatives
 
+  // Set only to make the forms a learner makes by mistake, which answers are
+  // compared with: the spelling that keeps a sound left out (buscé, escogo,
+  // leió), or the stem change made where it does not belong (piensamos).
+  bool spellingRules = true;
+  bool stemChangeEverywhere = false;
+
   bool IsCompound() const { return model != nullptr && !prefix.empty(); }
 };
 

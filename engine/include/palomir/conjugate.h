@@ -16,6 +16,8 @@ namespace palomir {
 class VerbConjugator {
  public:
   explicit VerbConjugator(std::u16string_view verb);
+  // The forms a learner makes with the mistakes in `mistakes` (see explain.h).
+  VerbConjugator(std::u16string_view verb, unsigned mistakes);
   VerbConjugator(const VerbConjugator&) = delete;  // the analysis points into verb_
   VerbConjugator& operator=(const VerbConjugator&) = delete;
 

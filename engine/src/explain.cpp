@@ -1,0 +1,169 @@
+// Explanations: the steps the engine took for a cell, with what each needs
+// to be told, the model a verb follows, and the forms of a learner's mistakes.
+#include "palomir/explain.h"
+
+#include <algorithm>
+
+#include "palomir/conjugate.h"
+#include "palomir/spelling.h"
+#include "palomir/vocabulary.h"
+#include "build.h"
+#include "forms.h"
+#include "verb_models.h"
+
+using namespace std::string_view_literals;
+
+namespace palomir {
+namespace detail {
+
+void Mistake(VerbAnalysis& a, unsigned mistakes) {
+  if (mistakes & kRegularised) {
+    a.model = nullptr;
+    a.prefix = {};
+    a.stemChange = StemChange::kNone;
+    a.yo = YoForm::kRegular;
+    a.stressedClose = StressedClose::kNo;
+    a.yInsertion = false;
+    a.alsoRegular = false;
+    a.listedParticiple.reset();
+    a.twoParticiples = false;
+    a.endingParticiple = {};
+    a.endingLength = 0;
+  }
+  if (mistakes & kSpellingLeftOut) a.spellingRules = false;
+  if (mistakes & kStemChangeEverywhere) a.stemChangeEverywhere = true;
+}
+
+namespace {
+
+std::u16string FirstForm(const VerbConjugator& conjugator, int person, int tense) {
+  FormString form;
+  conjugator.Conjugate(person, tense, form);
+  return std::u16string(FirstAlternative(form));
+}
+
+// The vowel a stem change changes, and what it becomes.
+void DescribeStemChange(const VerbAnalysis& a, Step step, ExplainedStep& described) {
+  const std::size_t at = LastVowel(a.stem);
+  if (at == std::u16string_view::npos) return;
+  const char16_t vowel = a.stem[at];
+  if (step == Step::kDiphthong) {
+    // Where the raised e or o is not the last vowel (sentir: siento), the
+    // diphthong still falls on the last one.
+    described.text = std::u16string(1, vowel);
+    described.extra = (vowel == u'e' || vowel == u'i') ? u"ie" : u"ue";
+    return;
+  }
+  for (std::size_t i = a.stem.size(); i-- > 0;) {
+    if (a.stem[i] == u'e' || a.stem[i] == u'o') {
+      described.text = std::u16string(1, a.stem[i]);
+      described.extra = a.stem[i] == u'e' ? u"i" : u"u";
+      return;
+    }
+  }
+}
+
+std::u16string WithoutEnding(std::u16string form, std::u16string_view ending) {
+  if (form.ends_with(ending)) form.resize(form.size() - ending.size());
+  return form;
+}
+
+}  // namespace
+}  // namespace detail
+
+Explanation Explain(std::u16string_view verb, int person, int tense) {
+  using namespace detail;
+  Explanation explanation;
+  explanation.person = person;
+  explanation.tense = tense;
+  const VerbConjugator conjugator(verb);
+  explanation.verb = conjugator.Verb();
+  Trace trace;
+  conjugator.Conjugate(person, tense, explanation.forms, &trace);
+  const VerbAnalysis& a = conjugator.Analysis();
+  std::u16string pronoun;
+  ReflexivePronoun(person, pronoun);
+
+  for (Step step : trace.Steps()) {
+    const auto seen = std::ranges::find(explanation.steps, step, &ExplainedStep::step);
+    if (seen != explanation.steps.end()) continue;
+    ExplainedStep described{step, {}, {}};
+    switch (step) {
+      case Step::kDiphthong:
+      case Step::kRaise: DescribeStemChange(a, step, described); break;
+      case Step::kYoGo:
+      case Step::kYoIgo:
+      case Step::kYoZco:
+      case Step::kYoOy:
+      case Step::kYoOwn:
+      case Step::kFromYoStem: described.text = FirstForm(conjugator, 0, kPresentIndicative); break;
+      case Step::kFromPresentTu: described.text = FirstForm(conjugator, 1, kPresentIndicative); break;
+      case Step::kFromPreterite: described.text = FirstForm(conjugator, 5, kPreterite); break;
+      case Step::kStrongPreterite: {
+        const std::u16string ellos = FirstForm(conjugator, 5, kPreterite);
+        described.text = WithoutEnding(WithoutEnding(ellos, u"ieron"sv), u"eron"sv);
+        break;
+      }
+      case Step::kIrregularFuture: described.text = WithoutEnding(FirstForm(conjugator, 0, kFuture), u"é"sv); break;
+      case Step::kBuiltOnModel:
+        described.text = a.model ? std::u16string(a.model->verb) : std::u16string();
+        described.extra = a.prefix;
+        break;
+      case Step::kIrregularParticiple:
+      case Step::kHaberAndParticiple: {
+        FormString participle;
+        BuildForm(a, 0, kParticiple, participle, nullptr);
+        described.text = participle;
+        break;
+      }
+      case Step::kPronounBefore:
+      case Step::kPronounAttached: described.text = pronoun; break;
+      default: break;
+    }
+    explanation.steps.push_back(std::move(described));
+  }
+  return explanation;
+}
+
+std::u16string ModelOf(std::u16string_view verb) {
+  using namespace detail;
+  const VerbConjugator conjugator(verb);
+  const VerbAnalysis& a = conjugator.Analysis();
+  if (a.model) return std::u16string(a.model->verb);
+  const std::size_t at = LastVowel(a.stem);
+  const char16_t vowel = at == std::u16string_view::npos ? u'a' : a.stem[at];
+  const bool closeU = vowel == u'u';
+  switch (a.stemChange) {
+    case StemChange::kDiphthong:
+      if (a.conjugation == Conjugation::kAr) return vowel == u'e' ? u"pensar" : closeU ? u"jugar" : u"contar";
+      if (a.conjugation == Conjugation::kEr) return vowel == u'e' ? u"entender" : u"volver";
+      return vowel == u'i' ? u"adquirir" : u"discernir";
+    case StemChange::kDiphthongRaise:
+      return vowel == u'o' ? u"dormir" : u"sentir";
+    case StemChange::kRaise:
+      return a.accentedInfinitive ? u"reír" : u"pedir";
+    case StemChange::kNone: break;
+  }
+  if (a.yo == YoForm::kZco) return a.verb.ends_with(u"ucir") ? u"lucir" : u"conocer";
+  if (a.yInsertion) return a.verb.ends_with(u"üir") ? u"argüir" : u"construir";
+  if (a.stressedClose == StressedClose::kBoth) return a.verb.ends_with(u"uar") ? u"adecuar" : u"agriar";
+  if (a.stressedClose == StressedClose::kYes) {
+    if (a.verb.ends_with(u"iar")) return u"enviar";
+    if (a.verb.ends_with(u"uar")) return u"actuar";
+    if (a.conjugation == Conjugation::kAr) return closeU ? u"aullar" : u"aislar";
+    return closeU ? u"reunir" : u"prohibir";
+  }
+  switch (a.conjugation) {
+    case Conjugation::kAr: return u"hablar";
+    case Conjugation::kEr: return u"comer";
+    case Conjugation::kIr: return u"vivir";
+    case Conjugation::kNone: return {};
+  }
+  return {};
+}
+
+void ConjugateMistaken(std::u16string_view verb, int person, int tense, unsigned mistakes, FormString& out) {
+  VerbConjugator(verb, mistakes).Conjugate(person, tense, out);
+}
+
+}  // namespace palomir
