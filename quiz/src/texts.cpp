@@ -81,6 +81,8 @@ std::u16string AccentTipText(const AccentKey& key) {
 
 std::u16string AccentButtonName(const AccentKey& key) { return u"Écrire " + std::u16string(key.letter); }
 
+std::u16string QuestionCountName(int count) { return Decimal(count) + u" questions par test"; }
+
 std::u16string QuestionCounterText(int questionNumber) { return u"Question n°" + Decimal(questionNumber); }
 
 std::u16string ScoreText(int score, int questionCount) {

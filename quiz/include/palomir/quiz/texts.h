@@ -31,6 +31,8 @@ inline constexpr std::u16string_view kOpenListButton = u"Ouvrir un fichier…";
 inline constexpr std::u16string_view kOpenListTitle = u"Ouvrir une liste de verbes";
 inline constexpr std::u16string_view kOpenListFilter = u"Textes (*.txt);;Tous les fichiers (*)";
 inline constexpr std::u16string_view kQuestionCountCaption = u"Questions par test :";
+// "10 questions par test", the accessible name of the choice "10".
+std::u16string QuestionCountName(int count);
 inline constexpr std::u16string_view kVosotrosCheckBox = u"Avec vosotros";
 inline constexpr std::u16string_view kVosotrosTip =
     u"Sans vosotros, comme en Amérique latine : la deuxième personne du pluriel n'est jamais demandée.";
