@@ -55,7 +55,8 @@ void QuestionCycle::NextQuestion() {
   TenseNameEs(state_.CurrentTense, state_.CurrentTenseName);
 
   view_.SetLabelText(QuizLabel::kTenseName, state_.CurrentTenseName);
-  view_.SetLabelText(QuizLabel::kPrompt, text::PromptText(state_.CurrentVerb, state_.CurrentPerson, state_.CurrentTense));
+  view_.SetLabelText(QuizLabel::kPrompt,
+                     text::PromptText(state_.CurrentVerb, state_.CurrentPerson, state_.CurrentTense));
   view_.SetLabelText(QuizLabel::kPronounNote,
                      text::PronounNoteText(state_.CurrentVerb, state_.CurrentPerson, state_.CurrentTense));
   view_.ClearAnswer();

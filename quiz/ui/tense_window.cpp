@@ -276,8 +276,8 @@ PracticeChoices TForm1::Choices() const {
   return choices;
 }
 
+// Before the controls are connected: setting them writes nothing back.
 void TForm1::ApplyChoices(const PracticeChoices& choices) {
-  loading_ = true;
   RadioGroup1Items->button(choices.tense)->setChecked(true);
   SeveralTenses->setChecked(choices.severalTenses);
   for (int tense : choices.tenseSet) TenseChecks->button(tense)->setChecked(true);
@@ -286,7 +286,6 @@ void TForm1::ApplyChoices(const PracticeChoices& choices) {
   QuestionCountItems->button(choices.questionCount)->setChecked(true);
   Vosotros->setChecked(choices.vosotros);
   AccentCheckItems->button(static_cast<int>(choices.accents))->setChecked(true);
-  loading_ = false;
   ShowTenseMode();
   ShowOwnListState();
 }
@@ -309,9 +308,7 @@ void TForm1::ShowOwnListState() {
   LeftOut->setText(ToQString(text::LeftOutText(list.leftOut)));
 }
 
-void TForm1::SaveChoices() {
-  if (!loading_) WriteChoices(settings_, Choices());
-}
+void TForm1::SaveChoices() { WriteChoices(settings_, Choices()); }
 
 // Items fill the columns top to bottom in equal cells below the frame's
 // caption: tenses 0..10 on the left, 11..20 on the right.

@@ -57,8 +57,7 @@ class TForm1 : public QWidget {
   void SaveChoices();
 
   QSettings& settings_;
-  bool loading_ = false;     // controls being set from the settings: nothing to save
-  bool warnedUnsaved_ = false;
+  bool warnedUnsaved_ = false;  // the learner was told the choices cannot be kept
 
   QLabel* Label1;
   QCheckBox* CheckBox1;

@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         QuestionCase{u"levantarse", kGerund, 0, u"Conjuga el verbo « levantarse »\ren gerundio.",
                      u"Avec le pronom, soudé à la fin : …se",
                      u"Faux ! La bonne réponse était : X (levantarse, gerundio)"},
-        QuestionCase{u"levantarse", kCompoundInfinitive, 0, u"Conjuga el verbo « levantarse »\ren infinitivo compuesto.",
+        QuestionCase{u"levantarse", kCompoundInfinitive, 0,
+                     u"Conjuga el verbo « levantarse »\ren infinitivo compuesto.",
                      u"Avec le pronom, soudé à l'auxiliaire : …se …",
                      u"Faux ! La bonne réponse était : X (levantarse, infinitivo compuesto)"}));
 

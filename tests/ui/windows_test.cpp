@@ -72,7 +72,9 @@ struct Windows {
   QAbstractButton* TenseItem(int tense) {
     return Child<QAbstractButton>(Form1, QStringLiteral("RadioGroup1Item%1").arg(tense));
   }
-  QAbstractButton* TenseCheck(int tense) { return Child<QAbstractButton>(Form1, QStringLiteral("TenseCheck%1").arg(tense)); }
+  QAbstractButton* TenseCheck(int tense) {
+    return Child<QAbstractButton>(Form1, QStringLiteral("TenseCheck%1").arg(tense));
+  }
   QCheckBox* SpanishNames() { return Child<QCheckBox>(Form1, "CheckBox1"); }
   QCheckBox* SeveralTenses() { return Child<QCheckBox>(Form1, "SeveralTenses"); }
   QAbstractButton* Option(const QString& name) { return Child<QAbstractButton>(Form1, name); }
@@ -185,7 +187,8 @@ class WindowsTest : public QObject {
     QCOMPARE(w.Label("Label2"), QStringLiteral("Question n°1"));
     QCOMPARE(w.Label("Label3"), QStringLiteral("Score : 0/20"));
     // The prompt's carriage return is a line break on screen.
-    QCOMPARE(w.Label("Label1"), QStringLiteral("Conjuga el verbo « hablar »\nen la primera persona del singular (yo)."));
+    QCOMPARE(w.Label("Label1"),
+             QStringLiteral("Conjuga el verbo « hablar »\nen la primera persona del singular (yo)."));
     QCOMPARE(w.Label("Label6"), QString());
     QVERIFY(w.Answer()->text().isEmpty());
     QCOMPARE(QApplication::focusWidget(), w.Answer());
@@ -380,7 +383,8 @@ class WindowsTest : public QObject {
     // Person 3, then verb 1 of the two: no 0..1 draw, a list of one's own is drawn evenly.
     w.random.Draw(6, 3).Draw(2, 1);
     w.Start();
-    QCOMPARE(w.Label("Label1"), QStringLiteral("Conjuga el verbo « levantarse »\nen la primera persona del plural (nosotros)."));
+    QCOMPARE(w.Label("Label1"),
+             QStringLiteral("Conjuga el verbo « levantarse »\nen la primera persona del plural (nosotros)."));
     QCOMPARE(w.Label("Label6"), QStringLiteral("Avec le pronom : nos …"));
     QVERIFY(w.random.AllPlayed());
   }
@@ -635,7 +639,8 @@ class WindowsTest : public QObject {
         if (scaled) QVERIFY2(QFontInfo(widget->font()).family() != "MS Sans Serif", qPrintable(widget->objectName()));
       }
     }
-    QVERIFY(QFontInfo(w.Answer()->font()).pixelSize() >= QFontInfo(Child<QLabel>(w.Form2, "Label1")->font()).pixelSize());
+    const int questionSize = QFontInfo(Child<QLabel>(w.Form2, "Label1")->font()).pixelSize();
+    QVERIFY(QFontInfo(w.Answer()->font()).pixelSize() >= questionSize);
   }
 
   void enterAndOkSubmitAndTheVerdictIsAModalBox() {

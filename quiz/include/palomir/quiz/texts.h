@@ -81,10 +81,10 @@ inline constexpr std::u16string_view kChoicesNotSaved =
 std::u16string QuestionCounterText(int questionNumber);
 // "Score : 7/20"
 std::u16string ScoreText(int score, int questionCount);
-// The question, its lines parted by carriage returns:
-// Conjuga el verbo « tener » \r en la primera persona del singular (yo).
-// Conjuga el verbo « hablar » \r en gerundio.
-// Conjuga el verbo « tener » \r en la tercera persona del singular (usted) \r del imperativo afirmativo.
+// The question in Spanish, its lines parted by carriage returns (shown as "|"):
+//   Conjuga el verbo « tener »|en la primera persona del singular (yo).
+//   Conjuga el verbo « hablar »|en gerundio.
+//   Conjuga el verbo « tener »|en la tercera persona del singular (usted)|del imperativo afirmativo.
 std::u16string PromptText(std::u16string_view verb, int person, int tense);
 // For a pronominal verb, a line in French under the question saying where the
 // pronoun goes ("Avec le pronom : te …"); empty for any other verb.
