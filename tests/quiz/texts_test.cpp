@@ -100,6 +100,8 @@ struct CountCase {
   std::u16string_view endText;
 };
 
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.score << " of " << c.count; }
+
 class CountTextsTest : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(CountTextsTest, ScoreOutOfTheTestsQuestions) {
