@@ -1,10 +1,16 @@
 // Answer checking as the learner meets it: a typical answer, and a 10,000
-// character one pasted into the answer box.
+// character one pasted into the answer box; the lenient check; the work
+// behind the tense window's verb options.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "palomir/quiz/answer_check.h"
+#include "palomir/quiz/regular_pattern.h"
+#include "palomir/quiz/verb_pool.h"
+#include "palomir/quiz/verb_sets.h"
+#include "palomir/quiz/verdict.h"
+#include "palomir/vocabulary.h"
 
 namespace {
 
@@ -44,10 +50,40 @@ void CheckLong(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(palomir::quiz::CheckAnswer(text, kExpected));
 }
 
+// A slip of the accent under the lenient check: every form of the verb is
+// worked out to be sure the answer is not another one.
+void JudgeLenientSlip(benchmark::State& state) {
+  const palomir::quiz::Question question{u"hablar", palomir::kImperfectSubjunctive, 3, u"habláramos/hablásemos"};
+  for (auto _ : state) {
+    const auto verdict = palomir::quiz::JudgeAnswer(u"hablaramos", question, palomir::quiz::AccentCheck::kLenient);
+    benchmark::DoNotOptimize(verdict.kind);
+  }
+}
+
+// The pool split into regular and irregular verbs, done once a run when one
+// of those options is first chosen.
+void PoolRegularity(benchmark::State& state) {
+  for (auto _ : state) {
+    int regular = 0;
+    for (std::u16string_view verb : palomir::quiz::VerbPool()) regular += palomir::quiz::FollowsRegularPattern(verb);
+    benchmark::DoNotOptimize(regular);
+  }
+}
+
+// The learner's list read again at each keystroke: the pool's 275 verbs, one a line.
+void ReadOwnListOfThePool(benchmark::State& state) {
+  std::u16string text;
+  for (std::u16string_view verb : palomir::quiz::VerbPool()) text.append(verb).append(u"\n");
+  for (auto _ : state) benchmark::DoNotOptimize(palomir::quiz::ReadOwnVerbList(text).verbs.size());
+}
+
 BENCHMARK(NormalizeTypical);
 BENCHMARK(NormalizeLong)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckTypical);
 BENCHMARK(CheckLong)->Unit(benchmark::kMicrosecond);
+BENCHMARK(JudgeLenientSlip)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PoolRegularity)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadOwnListOfThePool)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

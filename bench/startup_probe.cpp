@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -63,8 +65,11 @@ int RunChild(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationDisplayName(ToQString(text::kApplicationTitle));
   LoadLookAlikeFonts();
+  // A settings file of its own: the probe leaves the learner's choices alone.
+  QTemporaryDir settingsFolder;
+  QSettings settings(settingsFolder.filePath(QStringLiteral("palomir.conf")), QSettings::IniFormat);
   ClockSeededRandom random;
-  TForm1 Form1;
+  TForm1 Form1(settings);
   TForm2 Form2(random);
   LinkWindows(Form1, Form2);
   FirstPaint firstPaint;
@@ -94,7 +99,7 @@ int RunChild(int argc, char** argv) {
       Form2.findChild<QLineEdit*>("Edit1")->setText(QStringLiteral("hablo"));
       Form2.findChild<QPushButton*>("Button1")->click();
     } else if (Form1.isVisible()) {
-      if (messages != kQuestionsPerTest + 1) std::exit(1);  // 20 verdicts and the score
+      if (messages != PracticeChoices().questionCount + 1) std::exit(1);  // 20 verdicts and the score
       rusage usage{};
       getrusage(RUSAGE_SELF, &usage);
       std::printf("peak_kib %ld\n", usage.ru_maxrss);

@@ -1,5 +1,6 @@
 // palomir: the drill. Starts on the tense window; closing it ends the program.
 #include <QApplication>
+#include <QSettings>
 #include <cstdlib>
 #include <iostream>
 
@@ -34,8 +35,11 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationDisplayName(ToQString(text::kApplicationTitle));
   LoadLookAlikeFonts();
 
+  // The learner's choices, kept between runs (~/.config/Palomir/palomir.conf).
+  QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Palomir"),
+                     QStringLiteral("palomir"));
   ClockSeededRandom random;
-  TForm1 Form1;  // created first: the main window
+  TForm1 Form1(settings);  // created first: the main window
   TForm2 Form2(random);  // hidden until a test starts
   LinkWindows(Form1, Form2);
   Form1.show();

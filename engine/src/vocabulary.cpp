@@ -8,15 +8,17 @@ namespace {
 
 using Labels = std::array<std::u16string_view, kTenseCount>;
 
+// French names in sentence case, the mood in lower case as in any French grammar.
+
 constexpr Labels kTenseNamesFr = {
-    u"Présent de l'Indicatif",
-    u"Imparfait de l'Indicatif",
+    u"Présent de l'indicatif",
+    u"Imparfait de l'indicatif",
     u"Passé simple",
-    u"Futur de l'Indicatif",
+    u"Futur de l'indicatif",
     u"Conditionnel",
-    u"Présent du Subjonctif",
-    u"Imparfait du Subjonctif",
-    u"Futur du Subjonctif",
+    u"Présent du subjonctif",
+    u"Imparfait du subjonctif",
+    u"Futur du subjonctif",
     u"Impératif",
     u"Gérondif",
     u"Participe passé",
@@ -48,7 +50,7 @@ constexpr Labels kTenseNamesEs = {
     u"Pretérito perfecto compuesto",
     u"Pretérito pluscuamperfecto del Indicativo",
     u"Pretérito anterior",
-    u"Futuro perfecto simple del Indicativo",
+    u"Futuro perfecto del Indicativo",
     u"Condicional perfecto",
     u"Pretérito perfecto del Subjuntivo",
     u"Pretérito pluscuamperfecto del Subjuntivo",

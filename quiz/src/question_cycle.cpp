@@ -1,8 +1,8 @@
 #include "palomir/quiz/question_cycle.h"
 
-#include "palomir/quiz/answer_check.h"
 #include "palomir/quiz/question_draw.h"
 #include "palomir/quiz/texts.h"
+#include "palomir/quiz/verdict.h"
 #include "palomir/text.h"
 #include "palomir/vocabulary.h"
 
@@ -10,18 +10,27 @@ namespace palomir::quiz {
 
 QuestionCycle::QuestionCycle(QuizView& view, RandomSource& random) : view_(view), random_(random) {}
 
-bool QuestionCycle::ChooseTense(int tense) {
+bool QuestionCycle::Choose(const PracticeChoices& choices) {
   random_.SeedFromClock();
-  state_.ChosenTense = tense;
-  state_.ChosenTenseName.clear();
-  TenseNameEs(tense, state_.ChosenTenseName);
-  if (TenseHasQuestions(tense)) return true;
-  view_.ShowMessage(text::kNoQuestionInTense);
-  return false;
+  set_ = MakePracticeSet(choices);
+  accents_ = choices.accents;
+  state_.QuestionCount = choices.questionCount;
+  if (set_.tenses.empty()) {
+    view_.ShowMessage(text::kNoTenseTicked);
+    return false;
+  }
+  if (set_.verbs.empty() && choices.verbs == VerbSet::kOwnList) {
+    view_.ShowMessage(text::kOwnListHasNoVerb);
+    return false;
+  }
+  if (!HasQuestions(set_)) {
+    view_.ShowMessage(text::kNoQuestionInChoices);
+    return false;
+  }
+  return true;
 }
 
 void QuestionCycle::StartTest() {
-  view_.SetLabelText(QuizLabel::kTenseName, state_.ChosenTenseName);
   state_.QuestionNumber = 0;
   state_.Score = 0;
   ShowScore();
@@ -29,25 +38,34 @@ void QuestionCycle::StartTest() {
 }
 
 void QuestionCycle::NextQuestion() {
-  if (state_.QuestionNumber == kQuestionsPerTest) {
-    view_.ShowMessage(text::EndOfTestText(state_.Score));
+  if (state_.QuestionNumber == state_.QuestionCount) {
+    view_.ShowMessage(text::EndOfTestText(state_.Score, state_.QuestionCount));
     view_.EndTest();
     return;
   }
   ++state_.QuestionNumber;
   view_.SetLabelText(QuizLabel::kQuestionCounter, text::QuestionCounterText(state_.QuestionNumber));
 
-  Question question = DrawQuestion(state_.ChosenTense, random_);
-  state_.CurrentPerson = question.person;
+  Question question = DrawQuestion(set_, random_);
   state_.CurrentVerb.assign(question.verb);
+  state_.CurrentTense = question.tense;
+  state_.CurrentPerson = question.person;
   state_.ExpectedAnswer = std::move(question.expected);
+  state_.CurrentTenseName.clear();
+  TenseNameEs(state_.CurrentTense, state_.CurrentTenseName);
 
-  view_.SetLabelText(QuizLabel::kPrompt, text::PromptText(state_.CurrentVerb, state_.CurrentPerson));
+  view_.SetLabelText(QuizLabel::kTenseName, state_.CurrentTenseName);
+  view_.SetLabelText(QuizLabel::kPrompt,
+                     text::PromptText(state_.CurrentVerb, state_.CurrentPerson, state_.CurrentTense));
+  view_.SetLabelText(QuizLabel::kPronounNote,
+                     text::PronounNoteText(state_.CurrentVerb, state_.CurrentPerson, state_.CurrentTense));
   view_.ClearAnswer();
   view_.FocusAnswer();
 }
 
-void QuestionCycle::ShowScore() { view_.SetLabelText(QuizLabel::kScore, text::ScoreText(state_.Score)); }
+void QuestionCycle::ShowScore() {
+  view_.SetLabelText(QuizLabel::kScore, text::ScoreText(state_.Score, state_.QuestionCount));
+}
 
 void QuestionCycle::SubmitAnswer() {
   const std::u16string answer = view_.AnswerText();
@@ -55,13 +73,13 @@ void QuestionCycle::SubmitAnswer() {
     view_.ShowMessage(text::kEmptyAnswer);
     return;
   }
-  if (CheckAnswer(answer, state_.ExpectedAnswer)) {
+  const Question asked{state_.CurrentVerb, state_.CurrentTense, state_.CurrentPerson, state_.ExpectedAnswer};
+  const Verdict verdict = JudgeAnswer(answer, asked, accents_);
+  if (verdict.Counts()) {
     ++state_.Score;
     ShowScore();
-    view_.ShowMessage(text::kRightAnswer);
-  } else {
-    view_.ShowMessage(text::WrongAnswerText(state_.ExpectedAnswer));
   }
+  view_.ShowMessage(VerdictText(verdict));
   NextQuestion();
 }
 

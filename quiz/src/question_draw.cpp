@@ -1,35 +1,41 @@
 #include "palomir/quiz/question_draw.h"
 
 #include "palomir/conjugate.h"
-#include "palomir/quiz/verb_pool.h"
-#include "palomir/vocabulary.h"
 
 namespace palomir::quiz {
 namespace {
 
 bool EndsInAr(std::u16string_view verb) { return verb.ends_with(u"ar"); }
 
+// A choice among one is no draw: a test of one tense draws as it always has.
+template <typename Items>
+const auto& DrawFrom(const Items& items, RandomSource& random) {
+  return items.size() == 1 ? items.front() : items[random.Uniform(static_cast<int>(items.size()))];
+}
+
 }  // namespace
 
-Question DrawQuestion(int tense, RandomSource& random) {
-  const auto pool = VerbPool();
+Question DrawQuestion(const PracticeSet& set, RandomSource& random) {
   Question question;
   for (;;) {
-    question.person = random.Uniform(kPersonCount);
-    question.verb = pool[random.Uniform(static_cast<int>(pool.size()))];
-    Conjugate(question.verb, question.person, tense, question.expected);
+    question.tense = DrawFrom(set.tenses, random);
+    question.person = DrawFrom(set.persons, random);
+    question.verb = DrawFrom(set.verbs, random);
+    Conjugate(question.verb, question.person, question.tense, question.expected);
     if (question.expected.empty()) continue;
-    if (EndsInAr(question.verb) && random.Uniform(2) != 0) continue;
+    if (set.halveArVerbs && EndsInAr(question.verb) && random.Uniform(2) != 0) continue;
     return question;
   }
 }
 
-bool TenseHasQuestions(int tense) {
+bool HasQuestions(const PracticeSet& set) {
   FormString form;
-  for (std::u16string_view verb : VerbPool()) {
-    for (int person = 0; person < kPersonCount; ++person) {
-      Conjugate(verb, person, tense, form);
-      if (!form.empty()) return true;
+  for (int tense : set.tenses) {
+    for (const std::u16string& verb : set.verbs) {
+      for (int person : set.persons) {
+        Conjugate(verb, person, tense, form);
+        if (!form.empty()) return true;
+      }
     }
   }
   return false;

@@ -1,7 +1,11 @@
 #include "palomir/quiz/texts.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 
+#include "palomir/text.h"
 #include "palomir/vocabulary.h"
 
 namespace palomir::quiz::text {
@@ -13,31 +17,136 @@ std::u16string Decimal(int number) {
   return digits;
 }
 
+// The tenses whose form is the same in every person: the question names the
+// form in place of a person.
+constexpr std::array<std::pair<int, std::u16string_view>, 5> kFormsWithoutPerson = {{
+    {kGerund, u"gerundio"},
+    {kParticiple, u"participio"},
+    {kCompoundInfinitive, u"infinitivo compuesto"},
+    {kCompoundGerund, u"gerundio compuesto"},
+    {kInfinitive, u"infinitivo"},
+}};
+
+// The affirmative imperative is asked; its third persons are usted and ustedes.
+constexpr std::array<std::u16string_view, kPersonCount> kImperativePronouns = {u"yo",       u"tú",       u"usted",
+                                                                                u"nosotros", u"vosotros", u"ustedes"};
+
+std::u16string_view FormWithoutPerson(int tense) {
+  const auto found = std::ranges::find(kFormsWithoutPerson, tense, &std::pair<int, std::u16string_view>::first);
+  return found == kFormsWithoutPerson.end() ? std::u16string_view() : found->second;
+}
+
+std::u16string Pronoun(int person, int tense) {
+  if (tense == kImperative && person >= 0 && person < kPersonCount) return std::u16string(kImperativePronouns[person]);
+  std::u16string pronoun;
+  SubjectPronoun(person, pronoun);
+  LowerCaseInPlace(pronoun);
+  return pronoun;
+}
+
+// "yo", "usted", "gerundio": what the question asks, in a word.
+std::u16string PersonOrForm(int person, int tense) {
+  const std::u16string_view form = FormWithoutPerson(tense);
+  return form.empty() ? Pronoun(person, tense) : std::u16string(form);
+}
+
+std::u16string Quoted(std::u16string_view text) { return u"« " + std::u16string(text) + u" »"; }
+
+// Where the pronoun of a pronominal verb stands in the answer.
+enum class PronounPlace { kBeforeTheVerb, kAtTheEnd, kOnTheAuxiliary, kNone };
+
+PronounPlace PlaceOfPronoun(int tense) {
+  switch (tense) {
+    case kImperative:
+    case kGerund:
+    case kInfinitive: return PronounPlace::kAtTheEnd;
+    case kCompoundInfinitive:
+    case kCompoundGerund: return PronounPlace::kOnTheAuxiliary;
+    case kParticiple: return PronounPlace::kNone;
+    default: return PronounPlace::kBeforeTheVerb;
+  }
+}
+
 }  // namespace
+
+std::u16string AccentShortcutText(const AccentKey& key) {
+  return u"Alt+" + std::u16string(1, key.key) + u" (Maj : " + std::u16string(key.capital) + u")";
+}
+
+std::u16string AccentTipText(const AccentKey& key) {
+  const std::u16string letter(1, key.key);
+  return std::u16string(key.letter) + u" : Alt+" + letter + u" ; " + std::u16string(key.capital) + u" : Alt+Maj+" +
+         letter;
+}
+
+std::u16string AccentButtonName(const AccentKey& key) { return u"Écrire " + std::u16string(key.letter); }
+
+std::u16string QuestionCountName(int count) { return Decimal(count) + u" questions par test"; }
 
 std::u16string QuestionCounterText(int questionNumber) { return u"Question n°" + Decimal(questionNumber); }
 
-std::u16string ScoreText(int score) { return u"Score : " + Decimal(score) + u"/20"; }
-
-std::u16string PromptText(std::u16string_view verb, int person) {
-  std::u16string personName;
-  std::u16string pronoun;
-  PersonName(person, personName);
-  SubjectPronoun(person, pronoun);
-  std::u16string prompt = u"Conjuga el verbo \" ";
-  prompt += verb;
-  prompt += u" \" a la \r";
-  prompt += personName + u" (" + pronoun + u" ) por favor.";
-  return prompt;
+std::u16string ScoreText(int score, int questionCount) {
+  return u"Score : " + Decimal(score) + u"/" + Decimal(questionCount);
 }
 
-std::u16string WrongAnswerText(std::u16string_view expected) {
+std::u16string PromptText(std::u16string_view verb, int person, int tense) {
+  std::u16string prompt = u"Conjuga el verbo " + Quoted(verb) + u"\ren ";
+  const std::u16string_view form = FormWithoutPerson(tense);
+  if (!form.empty()) return prompt + std::u16string(form) + u".";
+  std::u16string personName;
+  PersonName(person, personName);
+  prompt += u"la " + personName + u" (" + Pronoun(person, tense) + u")";
+  if (tense == kImperative) prompt += u"\rdel imperativo afirmativo";
+  return prompt + u".";
+}
+
+std::u16string PronounNoteText(std::u16string_view verb, int person, int tense) {
+  if (!verb.ends_with(u"se")) return {};
+  std::u16string pronoun;
+  ReflexivePronoun(person, pronoun);
+  switch (PlaceOfPronoun(tense)) {
+    case PronounPlace::kBeforeTheVerb: return u"Avec le pronom : " + pronoun + u" …";
+    case PronounPlace::kAtTheEnd:
+      if (tense != kImperative) pronoun = u"se";
+      return u"Avec le pronom, soudé à la fin : …" + pronoun;
+    case PronounPlace::kOnTheAuxiliary: return u"Avec le pronom, soudé à l'auxiliaire : …se …";
+    case PronounPlace::kNone: break;
+  }
+  return {};
+}
+
+std::u16string AlmostRightText(std::u16string_view form) { return u"Presque ! On écrit : " + std::u16string(form); }
+
+std::u16string WrongAnswerText(std::u16string_view expected, std::u16string_view verb, int person, int tense) {
   std::u16string message = u"Faux ! La bonne réponse était : ";
   message += expected;
+  message += u" (" + std::u16string(verb) + u", " + PersonOrForm(person, tense) + u")";
   return message;
 }
 
-std::u16string EndOfTestText(int score) { return u"Fini !\nScore : " + Decimal(score) + u"/20 !"; }
+std::u16string EndOfTestText(int score, int questionCount) {
+  return u"Fini !\nScore : " + Decimal(score) + u"/" + Decimal(questionCount) + u" !";
+}
+
+std::u16string LeftOutText(std::span<const std::u16string> words) {
+  if (words.empty()) return {};
+  std::u16string text = u"Écartés : ";
+  for (std::size_t i = 0; i < words.size(); ++i) text += (i == 0 ? u"" : u", ") + words[i];
+  return text;
+}
+
+std::u16string FileUnreadableText(std::u16string_view path) {
+  return u"Le fichier " + Quoted(path) + u" ne peut pas être lu : ta liste n'a pas changé.";
+}
+
+std::u16string FileNotUtf8Text(std::u16string_view path) {
+  return u"Le fichier " + Quoted(path) + u" n'est pas un texte en UTF-8 : ta liste n'a pas changé.";
+}
+
+std::u16string FileTooLargeText(std::u16string_view path) {
+  return u"Le fichier " + Quoted(path) + u" est trop grand pour une liste de verbes (plus d'un Mo) : ta liste n'a pas "
+                                        u"changé.";
+}
 
 std::string NoDisplayText(std::string_view program) {
   std::string line = "palomir: no display to open its windows on (DISPLAY and WAYLAND_DISPLAY are unset); "

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include "look.h"
@@ -33,6 +35,11 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, std::u16string_vie
   return button;
 }
 
+Qt::Key LetterKey(char letter) { return static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')); }
+
+constexpr int kNoteGap = 10;     // between the question and its note
+constexpr int kMessageGap = 14;  // between the question (or note) and a message's box
+
 }  // namespace
 
 TForm2::TForm2(RandomSource& random, QWidget* parent) : QWidget(parent), cycle_(*this, random) {
@@ -47,23 +54,49 @@ TForm2::TForm2(RandomSource& random, QWidget* parent) : QWidget(parent), cycle_(
   Label3 = MakeLabel(this, "Label3", 544, 16, FontRole::kLarge, &kRed);
   Label5 = MakeLabel(this, "Label5", 112, 64, FontRole::kLargeItalic, nullptr);
   Label1 = MakeLabel(this, "Label1", 64, 136, FontRole::kPrompt, nullptr);
+  Label1->setAccessibleName(ToQString(text::kQuestionName));
+  Label6 = MakeLabel(this, "Label6", 64, 136, FontRole::kNote, nullptr);
+  Label6->clear();
   Label4 = MakeLabel(this, "Label4", 216, 368, FontRole::kWindowDefault, nullptr);
   Label4->setText(ToQString(text::kAnswerCaption));
   Label4->adjustSize();
 
+  // As large as the question's letters, so that accents and ü read well.
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName("Edit1");
-  Edit1->setGeometry(216, 392, 225, 21);
+  Edit1->setFont(MakeFont(FontRole::kAnswer));
+  Edit1->setGeometry(216, 388, 265, 38);
+  Edit1->setAccessibleName(ToQString(text::kAnswerCaption));
+  Label4->setBuddy(Edit1);
 
-  Button1 = MakeButton(this, "Button1", text::kOkButton, 496, 392);
+  Button1 = MakeButton(this, "Button1", text::kOkButton, 496, 388);
+  Button1->setFixedHeight(38);
   Button1->setDefault(true);
+  Button1->setAccessibleName(ToQString(text::kOkName));
 
   for (std::size_t i = 0; i < AccentButtons.size(); ++i) {
-    AccentButtons[i] = MakeButton(this, QStringLiteral("Button%1").arg(i + 2), text::kAccentLetters[i], 32,
-                                  304 + 24 * static_cast<int>(i));
+    const text::AccentKey& key = text::kAccentKeys[i];
+    const int top = 304 + 24 * static_cast<int>(i);
+    AccentButtons[i] = MakeButton(this, QStringLiteral("Button%1").arg(i + 2), key.letter, 32, top);
+    AccentButtons[i]->setToolTip(ToQString(text::AccentTipText(key)));
+    AccentButtons[i]->setAccessibleName(ToQString(text::AccentButtonName(key)));
+    AccentButtons[i]->setAccessibleDescription(ToQString(text::AccentTipText(key)));
     // Reachable with Tab, but a click leaves the caret and selection of the answer box alone.
     AccentButtons[i]->setFocusPolicy(Qt::TabFocus);
     connect(AccentButtons[i], &QPushButton::clicked, this, &TForm2::Button2Click);
+
+    AccentShortcuts[i] = MakeLabel(this, "", 112, top + 6, FontRole::kWindowDefault, nullptr);
+    AccentShortcuts[i]->setObjectName(QStringLiteral("AccentShortcut%1").arg(i));
+    AccentShortcuts[i]->setText(ToQString(text::AccentShortcutText(key)));
+    AccentShortcuts[i]->adjustSize();
+
+    // Alt+letter inserts as the button does, Alt+Shift+letter the capital:
+    // no dead key, and the same keys on AZERTY and QWERTY.
+    const auto insert = [this](std::u16string_view letter) { return [this, letter] { cycle_.InsertLetter(letter); }; };
+    connect(new QShortcut(QKeySequence(Qt::ALT | LetterKey(key.key)), this), &QShortcut::activated, this,
+            insert(key.letter));
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | LetterKey(key.key)), this), &QShortcut::activated,
+            this, insert(key.capital));
   }
 
   setTabOrder(Edit1, Button1);
@@ -104,9 +137,25 @@ void TForm2::SetLabelText(QuizLabel label, std::u16string_view text) {
     case QuizLabel::kQuestionCounter: target = Label2; break;
     case QuizLabel::kScore: target = Label3; break;
     case QuizLabel::kTenseName: target = Label5; break;
+    case QuizLabel::kPronounNote: target = Label6; break;
   }
   target->setText(LabelText(text));
   target->adjustSize();
+  if (label == QuizLabel::kPrompt || label == QuizLabel::kPronounNote) {
+    PlaceNote();
+    // A screen reader in the answer box reads the question it answers.
+    QString question = Label1->text();
+    question.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (!Label6->text().isEmpty()) question += QLatin1Char(' ') + Label6->text();
+    Edit1->setAccessibleDescription(question);
+  }
+}
+
+void TForm2::PlaceNote() { Label6->move(Label1->x(), Label1->geometry().bottom() + kNoteGap); }
+
+QPoint TForm2::MessageTopCentre() const {
+  const QLabel* lowest = Label6->text().isEmpty() ? Label1 : Label6;
+  return mapToGlobal(QPoint(width() / 2, lowest->geometry().bottom() + kMessageGap));
 }
 
 std::u16string TForm2::AnswerText() const { return FromQString(Edit1->text()); }
@@ -126,8 +175,10 @@ void TForm2::PlaceAnswerCaret(int position) {
 
 void TForm2::ShowMessage(std::u16string_view text) {
   // Before a test starts the quiz window is hidden: the message goes over
-  // the window the learner is looking at.
-  ShowModalMessage(isVisible() ? this : QApplication::activeWindow(), text);
+  // the window the learner is looking at. During a test it hangs below the
+  // question, which stays in sight.
+  if (isVisible()) ShowModalMessage(this, text, MessageTopCentre());
+  else ShowModalMessage(QApplication::activeWindow(), text);
 }
 
 void TForm2::EndTest() {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 
+#include "palomir/quiz/practice_choices.h"
 #include "palomir/quiz/question_cycle.h"
 #include "palomir/quiz/quiz_view.h"
 #include "palomir/quiz/random_source.h"
@@ -21,9 +22,9 @@ class TForm2 : public QWidget, public QuizView {
  public:
   explicit TForm2(RandomSource& random, QWidget* parent = nullptr);
 
-  // Records the tense of the next test ("Commencer"); false, once the
-  // learner has been told, when that tense has no question to ask.
-  bool ChooseTense(int tense) { return cycle_.ChooseTense(tense); }
+  // Records the choices of the next test ("Commencer"); false, once the
+  // learner has been told, when they leave no question to ask.
+  bool Choose(const PracticeChoices& choices) { return cycle_.Choose(choices); }
   const QuizState& State() const { return cycle_.State(); }
 
   // QuizView
@@ -36,6 +37,10 @@ class TForm2 : public QWidget, public QuizView {
   void PlaceAnswerCaret(int position) override;
   void ShowMessage(std::u16string_view text) override;
   void EndTest() override;
+
+  // Where a message's box hangs from while the window is up: centred, just
+  // below the question and its note, so that neither is hidden.
+  QPoint MessageTopCentre() const;
 
  signals:
   // The quiz window has hidden itself: the tense window must come back.
@@ -50,15 +55,18 @@ class TForm2 : public QWidget, public QuizView {
   void FormClose();
   void Button1Click();
   void Button2Click();
+  void PlaceNote();
 
   QLabel* Label1;
   QLabel* Label2;
   QLabel* Label3;
   QLabel* Label4;
   QLabel* Label5;
+  QLabel* Label6;  // the note under the question
   QLineEdit* Edit1;
   QPushButton* Button1;
   std::array<QPushButton*, 5> AccentButtons;  // Button2..Button6
+  std::array<QLabel*, 5> AccentShortcuts;     // beside each button
 
   QuestionCycle cycle_;
 };

@@ -2,32 +2,58 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QShowEvent>
+#include <QTextCursor>
+#include <algorithm>
 
+#include "choices_store.h"
 #include "look.h"
+#include "message_box.h"
 #include "palomir/quiz/tense_list.h"
 #include "palomir/quiz/texts.h"
+#include "palomir/quiz/verb_sets.h"
 #include "palomir/vocabulary.h"
 #include "qt_text.h"
+#include "verb_list_file.h"
 
 namespace palomir::quiz {
 namespace {
 
 constexpr int kListColumns = 2;
 
-// An item of the tense list answers a click anywhere in its cell, not only on
-// its circle and caption: the cells are wide and most names short.
-class TenseItem final : public QRadioButton {
+// One choice of a group. Tab leaves a group for the next and enters it on its
+// choice made, not on its first item; the arrows move within it.
+class ChoiceItem : public QRadioButton {
  public:
   using QRadioButton::QRadioButton;
 
  protected:
-  bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+  void focusInEvent(QFocusEvent* event) override {
+    QRadioButton::focusInEvent(event);
+    const bool tabbed = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton* chosen = group() ? group()->checkedButton() : nullptr;
+    if (tabbed && chosen && chosen != this) chosen->setFocus(event->reason());
+  }
+};
+
+// An item of the tense list answers a click anywhere in its cell, not only on
+// its circle (or box) and caption: the cells are wide and most names short.
+template <typename Button>
+class TenseItem final : public Button {
+ public:
+  using Button::Button;
+
+ protected:
+  bool hitButton(const QPoint& position) const override { return this->rect().contains(position); }
 };
 
 template <typename Widget>
@@ -37,26 +63,52 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
   return widget;
 }
 
+template <typename Widget>
+Widget* Named(Widget* widget, std::u16string_view accessibleName) {
+  widget->setAccessibleName(ToQString(accessibleName));
+  return widget;
+}
+
+QLabel* Caption(QWidget* parent, const char* name, std::u16string_view text, int left, int top) {
+  auto* label = Place(new QLabel(ToQString(text), parent), name, left, top, 260, 16);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+// The options panel, right of the tense list: rows of the 11 px text.
+constexpr int kOptionsLeft = 605;
+constexpr int kOptionsWidth = 288;
+constexpr int kIndent = 16;
+constexpr int kRowHeight = 19;
+
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QSettings& settings, QWidget* parent) : QWidget(parent), settings_(settings) {
   setObjectName("Form1");
   setWindowTitle(ToQString(text::kApplicationTitle));
   setFont(MakeFont(FontRole::kWindowDefault));
-  ShapeWindow(*this, 633, 579, kSkyBlue);
+  ShapeWindow(*this, kOptionsLeft + kOptionsWidth + 40, 579, kSkyBlue);
 
   Label1 = Place(new QLabel(ToQString(text::kTenseWindowHeading), this), "Label1", 24, 24, 573, 55);
   Label1->setFont(MakeFont(FontRole::kHeading));
 
+  SeveralTenses = Place(new QCheckBox(ToQString(text::kSeveralTensesCheckBox), this), "SeveralTenses", 200, 80,
+                        150, 17);
+  SeveralTenses->setToolTip(ToQString(text::kSeveralTensesTip));
   CheckBox1 = Place(new QCheckBox(ToQString(text::kSpanishNamesCheckBox), this), "CheckBox1", 368, 80, 161, 17);
 
   RadioGroup1 = Place(new QGroupBox(ToQString(text::kTenseGroupTitle), this), "RadioGroup1", 40, 104, 545, 449);
   RadioGroup1->setFont(MakeFont(FontRole::kWindowDefault));
+  RadioGroup1->setAccessibleName(ToQString(text::kTenseGroupTitle).trimmed());
   SetTextColour(*RadioGroup1, kBlack);
   RadioGroup1Items = new QButtonGroup(this);
   RadioGroup1Items->setExclusive(true);
-  for (int tense = 0; tense < kLearnerTenseCount; ++tense)
-    RadioGroup1Items->addButton(new TenseItem(RadioGroup1), tense);
+  TenseChecks = new QButtonGroup(this);
+  TenseChecks->setExclusive(false);
+  for (int tense = 0; tense < kLearnerTenseCount; ++tense) {
+    RadioGroup1Items->addButton(new TenseItem<ChoiceItem>(RadioGroup1), tense);
+    TenseChecks->addButton(new TenseItem<QCheckBox>(RadioGroup1), tense);
+  }
   PlaceTenseButtons();
 
   // Over the frame's bottom-right corner, where the right column has no 22nd item.
@@ -64,11 +116,89 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Button1->setFont(MakeFont(FontRole::kLarge));
   Button1->raise();
 
-  setTabOrder(RadioGroup1Items->button(0), Button1);
-  setTabOrder(Button1, CheckBox1);
+  BuildOptions();
+  ApplyChoices(ReadChoices(settings_));
+  SetTabOrder();
 
   connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
+  connect(SeveralTenses, &QCheckBox::clicked, this, &TForm1::SeveralTensesClick);
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(OpenList, &QPushButton::clicked, this, &TForm1::OpenListClick);
+  for (QButtonGroup* group : {RadioGroup1Items, TenseChecks, VerbSetItems, QuestionCountItems, AccentCheckItems})
+    connect(group, &QButtonGroup::idToggled, this, [this] { SaveChoices(); });
+  connect(VerbSetItems, &QButtonGroup::idToggled, this, [this] { ShowOwnListState(); });
+  connect(Vosotros, &QCheckBox::toggled, this, [this] { SaveChoices(); });
+  connect(OwnList, &QPlainTextEdit::textChanged, this, [this] {
+    ShowOwnListState();
+    SaveChoices();
+  });
+}
+
+void TForm1::BuildOptions() {
+  Options = Place(new QGroupBox(ToQString(text::kOptionsGroupTitle), this), "Options", kOptionsLeft, 104,
+                  kOptionsWidth, 449);
+  Options->setAccessibleName(ToQString(text::kOptionsGroupTitle).trimmed());
+  SetTextColour(*Options, kBlack);
+  const int width = kOptionsWidth - 2 * kIndent;
+
+  Caption(Options, "VerbsCaption", text::kVerbsCaption, 10, 22);
+  VerbSetItems = new QButtonGroup(this);
+  for (std::size_t i = 0; i < text::kVerbSetNames.size(); ++i) {
+    auto* item = new ChoiceItem(ToQString(text::kVerbSetNames[i]), Options);
+    item->setObjectName(QStringLiteral("VerbSet%1").arg(i));
+    item->setGeometry(kIndent, 40 + kRowHeight * static_cast<int>(i), width, kRowHeight);
+    VerbSetItems->addButton(item, static_cast<int>(i));
+  }
+  OwnList = Named(Place(new QPlainTextEdit(Options), "OwnList", 2 * kIndent, 118, width - kIndent, 96),
+                  text::kOwnListName);
+  OwnList->setTabChangesFocus(true);  // Tab leaves the list: the window is usable with the keyboard alone
+  OwnList->setLineWrapMode(QPlainTextEdit::NoWrap);
+  OpenList = Place(new QPushButton(ToQString(text::kOpenListButton), Options), "OpenList", 2 * kIndent, 220, 130, 23);
+  LeftOut = Place(new QLabel(Options), "LeftOut", 2 * kIndent, 247, width - kIndent, 32);
+  LeftOut->setTextFormat(Qt::PlainText);
+  LeftOut->setWordWrap(true);
+  LeftOut->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SetTextColour(*LeftOut, kRed);
+
+  Caption(Options, "QuestionCountCaption", text::kQuestionCountCaption, 10, 292);
+  QuestionCountItems = new QButtonGroup(this);
+  for (std::size_t i = 0; i < kQuestionCounts.size(); ++i) {
+    const int count = kQuestionCounts[i];
+    auto* item = new ChoiceItem(QString::number(count), Options);
+    item->setObjectName(QStringLiteral("QuestionCount%1").arg(count));
+    item->setAccessibleName(ToQString(text::QuestionCountName(count)));
+    item->setGeometry(kIndent + 60 * static_cast<int>(i), 310, 56, kRowHeight);
+    QuestionCountItems->addButton(item, count);
+  }
+
+  Vosotros = Place(new QCheckBox(ToQString(text::kVosotrosCheckBox), Options), "Vosotros", 10, 342, width, kRowHeight);
+  Vosotros->setToolTip(ToQString(text::kVosotrosTip));
+
+  Caption(Options, "AccentsCaption", text::kAccentsCaption, 10, 374);
+  AccentCheckItems = new QButtonGroup(this);
+  for (std::size_t i = 0; i < text::kAccentCheckNames.size(); ++i) {
+    auto* item = new ChoiceItem(ToQString(text::kAccentCheckNames[i]), Options);
+    item->setObjectName(QStringLiteral("AccentCheck%1").arg(i));
+    item->setGeometry(kIndent, 392 + kRowHeight * static_cast<int>(i), width, kRowHeight);
+    item->setToolTip(ToQString(text::kAccentCheckTips[i]));
+    item->setAccessibleName(ToQString(text::kAccentsCaption) + QLatin1Char(' ') + item->text());
+    AccentCheckItems->addButton(item, static_cast<int>(i));
+  }
+}
+
+// What the eye reads, left to right and top to bottom, ending on "Commencer".
+void TForm1::SetTabOrder() {
+  QList<QWidget*> chain = {SeveralTenses, CheckBox1};
+  for (int tense = 0; tense < kLearnerTenseCount; ++tense) {
+    chain << RadioGroup1Items->button(tense) << TenseChecks->button(tense);
+  }
+  for (QAbstractButton* item : VerbSetItems->buttons()) chain << item;
+  chain << OwnList << OpenList;
+  for (QAbstractButton* item : QuestionCountItems->buttons()) chain << item;
+  chain << Vosotros;
+  for (QAbstractButton* item : AccentCheckItems->buttons()) chain << item;
+  chain << Button1;
+  for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -77,18 +207,108 @@ void TForm1::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) FormShow();
 }
 
-void TForm1::FormShow() { FillTenseList(); }
+void TForm1::FormShow() {
+  FillTenseList();
+  // The keyboard starts on the list, at the tense chosen (the first ticked).
+  const PracticeChoices choices = Choices();
+  if (!choices.severalTenses) RadioGroup1Items->button(choices.tense)->setFocus(Qt::OtherFocusReason);
+  else TenseChecks->button(choices.tenseSet.empty() ? 0 : choices.tenseSet.front())->setFocus(Qt::OtherFocusReason);
+}
 
 void TForm1::CheckBox1Click() { FillTenseList(); }
 
-void TForm1::Button1Click() { emit TestRequested(RadioGroup1Items->checkedId()); }
+// Ticking "Plusieurs temps" keeps the one tense chosen ticked, with those
+// ticked the last time; unticking it goes back to that one tense.
+void TForm1::SeveralTensesClick() {
+  if (SeveralTenses->isChecked()) TenseChecks->button(RadioGroup1Items->checkedId())->setChecked(true);
+  ShowTenseMode();
+  SaveChoices();
+}
 
+void TForm1::Button1Click() {
+  SaveChoices();
+  settings_.sync();
+  if (settings_.status() != QSettings::NoError && !warnedUnsaved_) {
+    warnedUnsaved_ = true;
+    ShowModalMessage(this, text::kChoicesNotSaved);
+  }
+  emit TestRequested(Choices());
+}
+
+void TForm1::OpenListClick() {
+  const QString path = QFileDialog::getOpenFileName(this, ToQString(text::kOpenListTitle), QString(),
+                                                    ToQString(text::kOpenListFilter));
+  if (!path.isEmpty()) LoadOwnList(path);
+}
+
+void TForm1::LoadOwnList(const QString& path) {
+  const VerbListFile file = ReadVerbListFile(path);
+  if (!file.read) {
+    ShowModalMessage(this, file.error);
+    return;
+  }
+  QTextCursor cursor(OwnList->document());
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(ToQString(file.text));
+  VerbSetItems->button(static_cast<int>(VerbSet::kOwnList))->setChecked(true);
+}
+
+// Only the names change: the tenses chosen stay chosen.
 void TForm1::FillTenseList() {
   const auto items = TenseListItems(CheckBox1->isChecked());
-  for (int tense = 0; tense < kLearnerTenseCount; ++tense)
+  for (int tense = 0; tense < kLearnerTenseCount; ++tense) {
     RadioGroup1Items->button(tense)->setText(ToQString(items[tense]));
-  RadioGroup1Items->button(0)->setChecked(true);
+    TenseChecks->button(tense)->setText(ToQString(items[tense]));
+  }
 }
+
+PracticeChoices TForm1::Choices() const {
+  PracticeChoices choices;
+  choices.tense = RadioGroup1Items->checkedId();
+  choices.severalTenses = SeveralTenses->isChecked();
+  for (int tense = 0; tense < kLearnerTenseCount; ++tense)
+    if (TenseChecks->button(tense)->isChecked()) choices.tenseSet.push_back(tense);
+  choices.verbs = static_cast<VerbSet>(VerbSetItems->checkedId());
+  choices.ownList = FromQString(OwnList->toPlainText());
+  choices.questionCount = QuestionCountItems->checkedId();
+  choices.vosotros = Vosotros->isChecked();
+  choices.accents = static_cast<AccentCheck>(AccentCheckItems->checkedId());
+  return choices;
+}
+
+// Before the controls are connected: setting them writes nothing back.
+void TForm1::ApplyChoices(const PracticeChoices& choices) {
+  RadioGroup1Items->button(choices.tense)->setChecked(true);
+  SeveralTenses->setChecked(choices.severalTenses);
+  for (int tense : choices.tenseSet) TenseChecks->button(tense)->setChecked(true);
+  VerbSetItems->button(static_cast<int>(choices.verbs))->setChecked(true);
+  OwnList->setPlainText(ToQString(choices.ownList));
+  QuestionCountItems->button(choices.questionCount)->setChecked(true);
+  Vosotros->setChecked(choices.vosotros);
+  AccentCheckItems->button(static_cast<int>(choices.accents))->setChecked(true);
+  ShowTenseMode();
+  ShowOwnListState();
+}
+
+void TForm1::ShowTenseMode() {
+  const bool several = SeveralTenses->isChecked();
+  for (int tense = 0; tense < kLearnerTenseCount; ++tense) {
+    RadioGroup1Items->button(tense)->setVisible(!several);
+    TenseChecks->button(tense)->setVisible(several);
+  }
+}
+
+// The list's words that cannot be asked are shown under it; the list and its
+// button wait until the learner picks his own list.
+void TForm1::ShowOwnListState() {
+  const bool own = VerbSetItems->checkedId() == static_cast<int>(VerbSet::kOwnList);
+  OwnList->setEnabled(own);
+  OpenList->setEnabled(own);
+  const OwnVerbList list = ReadOwnVerbList(FromQString(OwnList->toPlainText()));
+  LeftOut->setText(ToQString(text::LeftOutText(list.leftOut)));
+}
+
+void TForm1::SaveChoices() { WriteChoices(settings_, Choices()); }
 
 // Items fill the columns top to bottom in equal cells below the frame's
 // caption: tenses 0..10 on the left, 11..20 on the right.
@@ -101,10 +321,14 @@ void TForm1::PlaceTenseButtons() {
   const int rowHeight = usableHeight / perColumn;
   const int topMargin = captionHeight + 1 + (usableHeight % perColumn) / 2;
   for (int item = 0; item < count; ++item) {
-    QAbstractButton* button = RadioGroup1Items->button(item);
-    button->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(item));
-    button->setGeometry((item / perColumn) * columnWidth + 8, (item % perColumn) * rowHeight + topMargin,
-                        columnWidth, rowHeight);
+    const QRect cell((item / perColumn) * columnWidth + 8, (item % perColumn) * rowHeight + topMargin, columnWidth,
+                     rowHeight);
+    QAbstractButton* radio = RadioGroup1Items->button(item);
+    radio->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(item));
+    radio->setGeometry(cell);
+    QAbstractButton* check = TenseChecks->button(item);
+    check->setObjectName(QStringLiteral("TenseCheck%1").arg(item));
+    check->setGeometry(cell);
   }
 }
 

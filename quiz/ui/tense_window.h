@@ -1,14 +1,21 @@
 // TForm1: the tense window, the program's main window. The learner picks a
-// tense, named in French or in Spanish, and starts a test.
+// tense (or several), named in French or in Spanish, chooses what else to
+// practise, and starts a test. The choices are kept between runs.
 #pragma once
 
 #include <QWidget>
+#include <array>
 
+#include "palomir/quiz/practice_choices.h"
+
+class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
+class QSettings;
 
 namespace palomir::quiz {
 
@@ -16,11 +23,20 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  // Reads the choices from `settings`, and writes them back there at each change.
+  explicit TForm1(QSettings& settings, QWidget* parent = nullptr);
+
+  // What the controls say now.
+  PracticeChoices Choices() const;
+
+  // Puts the text of the file at `path` into the learner's list, as one edit
+  // (undone with Ctrl+Z), and picks that list; a file that cannot be used is
+  // said so and leaves the list as it was. "Ouvrir un fichier…" asks for the path.
+  void LoadOwnList(const QString& path);
 
  signals:
-  // "Commencer" was clicked with `tense` (0..20) selected.
-  void TestRequested(int tense);
+  // "Commencer" was clicked with these choices.
+  void TestRequested(const palomir::quiz::PracticeChoices& choices);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -28,15 +44,37 @@ class TForm1 : public QWidget {
  private:
   void FormShow();
   void CheckBox1Click();
+  void SeveralTensesClick();
   void Button1Click();
+  void OpenListClick();
   void FillTenseList();
   void PlaceTenseButtons();
+  void BuildOptions();
+  void SetTabOrder();
+  void ApplyChoices(const PracticeChoices& choices);
+  void ShowTenseMode();
+  void ShowOwnListState();
+  void SaveChoices();
+
+  QSettings& settings_;
+  bool warnedUnsaved_ = false;  // the learner was told the choices cannot be kept
 
   QLabel* Label1;
   QCheckBox* CheckBox1;
+  QCheckBox* SeveralTenses;
   QGroupBox* RadioGroup1;
-  QButtonGroup* RadioGroup1Items;
+  QButtonGroup* RadioGroup1Items;  // the one tense: radio items
+  QButtonGroup* TenseChecks;       // several tenses: check items in the same cells
   QPushButton* Button1;
+
+  QGroupBox* Options;
+  QButtonGroup* VerbSetItems;
+  QPlainTextEdit* OwnList;
+  QPushButton* OpenList;
+  QLabel* LeftOut;
+  QButtonGroup* QuestionCountItems;
+  QCheckBox* Vosotros;
+  QButtonGroup* AccentCheckItems;
 };
 
 }  // namespace palomir::quiz

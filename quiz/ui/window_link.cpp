@@ -6,8 +6,8 @@
 namespace palomir::quiz {
 
 void LinkWindows(TForm1& form1, TForm2& form2) {
-  QObject::connect(&form1, &TForm1::TestRequested, &form2, [&form1, &form2](int tense) {
-    if (!form2.ChooseTense(tense)) return;
+  QObject::connect(&form1, &TForm1::TestRequested, &form2, [&form1, &form2](const PracticeChoices& choices) {
+    if (!form2.Choose(choices)) return;
     form1.hide();
     form2.show();
   });

@@ -7,8 +7,8 @@ class TForm1;
 class TForm2;
 
 // "Commencer" hides the tense window and shows the quiz window (unless the
-// tense has no question yet); the end or abandon of a test brings the tense
-// window back.
+// choices leave no question: the tense window stays); the end or abandon of a
+// test brings the tense window back.
 void LinkWindows(TForm1& form1, TForm2& form2);
 
 }  // namespace palomir::quiz

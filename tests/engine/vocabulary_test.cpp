@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "palomir/text.h"
+
 namespace palomir {
 namespace {
 
@@ -9,7 +11,7 @@ TEST(TenseNames, NameEveryTenseInBothLanguages) {
   std::u16string fr, es;
   TenseNameFr(kPresentIndicative, fr);
   TenseNameEs(kPresentIndicative, es);
-  EXPECT_EQ(fr, u"Présent de l'Indicatif");
+  EXPECT_EQ(fr, u"Présent de l'indicatif");
   EXPECT_EQ(es, u"Presente del Indicativo");
   TenseNameFr(kInfinitive, fr);
   TenseNameEs(kInfinitive, es);
@@ -17,6 +19,27 @@ TEST(TenseNames, NameEveryTenseInBothLanguages) {
   EXPECT_EQ(es, u"Infinitivo");
   TenseNameFr(kFuturePerfectSubjunctive, fr);
   EXPECT_EQ(fr, u"Futur composé du subjonctif");
+}
+
+// One capitalisation throughout the French list: a capital first letter, then
+// lower case (moods included), as a French grammar writes them.
+TEST(TenseNames, FrenchNamesAreInSentenceCase) {
+  for (int tense = 0; tense < kTenseCount; ++tense) {
+    std::u16string name;
+    TenseNameFr(tense, name);
+    ASSERT_FALSE(name.empty()) << "tense " << tense;
+    std::u16string lower = name;
+    LowerCaseInPlace(lower);
+    EXPECT_NE(lower.front(), name.front()) << "tense " << tense;
+    EXPECT_EQ(lower.substr(1), name.substr(1)) << "tense " << tense;
+  }
+}
+
+// "Futuro perfecto" is compound: no "simple" in its name.
+TEST(TenseNames, NameTheFuturePerfectAsACompound) {
+  std::u16string name;
+  TenseNameEs(kFuturePerfect, name);
+  EXPECT_EQ(name, u"Futuro perfecto del Indicativo");
 }
 
 TEST(TenseNames, SpellTheSpanishSubjunctiveRight) {

@@ -73,7 +73,12 @@ std::u16string FirstForm(const QuizState& state) {
 
 void RunTests(QuestionCycle& cycle, LearnerView& view, int tests) {
   for (int test = 0; test < tests; ++test) {
-    ASSERT_TRUE(cycle.ChooseTense(test % 21));
+    PracticeChoices choices;
+    choices.tense = test % 21;
+    // Every other test checks accents leniently: the wrong answers then look
+    // through every form of the verb.
+    if (test % 2 == 1) choices.accents = AccentCheck::kLenient;
+    ASSERT_TRUE(cycle.Choose(choices));
     const int ended = view.testsEnded;
     cycle.StartTest();
     // A blank answer is refused and leaves the question open: go on answering.

@@ -32,8 +32,10 @@ class ScriptedRandom final : public RandomSource {
     return *this;
   }
   // The 0..1 draw made for a verb in "ar" that has a form: 0 keeps it.
-  ScriptedRandom& Extra(int value) {
-    script_.push_back({2, value});
+  ScriptedRandom& Extra(int value) { return Draw(2, value); }
+  // Any one draw: `value` among `bound` (a tense, person or verb index of a set).
+  ScriptedRandom& Draw(int bound, int value) {
+    script_.push_back({bound, value});
     return *this;
   }
 

@@ -1,14 +1,28 @@
-// Renders the drill's windows, as a learner sees them, into PNG files:
-//   tense-window.png, tense-window-spanish.png, quiz-window.png, verdict.png
-// in the folder given as the only argument. Prints the fonts the windows got.
+// Renders the drill's windows, as a learner sees them, into PNG files in the
+// folder given as the only argument, then again at a scale factor of 2 (as
+// on a high-DPI laptop) into its subfolder scale-2:
+//   tense-window.png          the tense window as it first opens, French names
+//   tense-window-spanish.png  Spanish names, several tenses and every option changed
+//   quiz-personal.png, quiz-non-personal.png, quiz-imperative.png, quiz-pronominal.png
+//                             a question of each kind
+//   verdict.png               the verdict on a wrong answer, alone
+//   quiz-verdict.png          the same where it shows, over the quiz window
+// Prints the fonts the windows got.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <iostream>
 
@@ -24,9 +38,9 @@ namespace {
 
 using namespace palomir::quiz;
 
-bool Save(QWidget& widget, const QDir& folder, const char* name) {
+bool Save(const QPixmap& picture, const QDir& folder, const char* name) {
   const QString path = folder.filePath(QString::fromLatin1(name));
-  if (!widget.grab().save(path)) {
+  if (!picture.save(path)) {
     std::cerr << "cannot write " << path.toStdString() << '\n';
     return false;
   }
@@ -34,41 +48,43 @@ bool Save(QWidget& widget, const QDir& folder, const char* name) {
   return true;
 }
 
+bool Save(QWidget& widget, const QDir& folder, const char* name) { return Save(widget.grab(), folder, name); }
+
 void PrintFont(const char* what, const QWidget* widget) {
   const QFontInfo info(widget->font());
   std::cout << "  " << what << ": " << info.family().toStdString() << ", " << info.pixelSize() << " px"
             << (info.italic() ? ", italic" : "") << '\n';
 }
 
-}  // namespace
+template <typename Widget>
+Widget* Child(QWidget& window, const QString& name) {
+  auto* child = window.findChild<Widget*>(name);
+  if (child == nullptr) qFatal("no %s in %s", qPrintable(name), qPrintable(window.objectName()));
+  return child;
+}
 
-int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  if (argc != 2) {
-    std::cerr << "usage: palomir-render-windows FOLDER\n";
-    return 2;
-  }
-  QApplication::setApplicationDisplayName(ToQString(text::kApplicationTitle));
-  LoadLookAlikeFonts();
-  const QDir folder(QString::fromLocal8Bit(argv[1]));
-  if (!folder.mkpath(QStringLiteral("."))) return 1;
-
+// Renders every picture at the scale the process runs at.
+bool RenderAll(const QDir& folder) {
+  QTemporaryDir settingsFolder;  // the learner's own settings stay untouched
+  QSettings settings(settingsFolder.filePath(QStringLiteral("palomir.conf")), QSettings::IniFormat);
   testing::ScriptedRandom random;
-  random.Pick(0, u"tener").Pick(1, u"colar").Extra(0);
-  TForm1 form1;
+  random.Pick(0, u"tener").Pick(1, u"tener");     // present
+  random.Pick(2, u"hablar").Extra(0);             // gerund
+  random.Pick(2, u"tener");                       // imperative
+  random.Pick(5, u"relajarse").Extra(0);          // preterite
+  TForm1 form1(settings);
   TForm2 form2(random);
   LinkWindows(form1, form2);
 
   form1.show();
   bool saved = Save(form1, folder, "tense-window.png");
-  auto* spanish = form1.findChild<QCheckBox*>("CheckBox1");
-  spanish->click();
-  saved = Save(form1, folder, "tense-window-spanish.png") && saved;
-  spanish->click();
 
-  form1.findChild<QPushButton*>("Button1")->click();
-  form2.findChild<QLineEdit*>("Edit1")->setText(QStringLiteral("tengo"));
-  saved = Save(form2, folder, "quiz-window.png") && saved;
+  const auto ask = [&](int tense, const char* picture) {
+    Child<QAbstractButton>(form1, QStringLiteral("RadioGroup1Item%1").arg(tense))->click();
+    Child<QPushButton>(form1, "Button1")->click();
+    saved = Save(form2, folder, picture) && saved;
+  };
+  ask(0, "quiz-personal.png");
 
   // The verdict on a wrong answer, caught while it is open.
   QTimer catcher;
@@ -76,21 +92,92 @@ int main(int argc, char* argv[]) {
   QObject::connect(&catcher, &QTimer::timeout, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       catcher.stop();
-      saved = Save(*box, folder, "verdict.png") && saved;
+      const QPixmap alone = box->grab();
+      saved = Save(alone, folder, "verdict.png") && saved;
+      QPixmap scene = form2.grab();
+      QPainter painter(&scene);
+      painter.drawPixmap(box->frameGeometry().topLeft() - form2.geometry().topLeft(), alone);
+      painter.end();
+      saved = Save(scene, folder, "quiz-verdict.png") && saved;
       box->accept();
     }
   });
-  form2.findChild<QLineEdit*>("Edit1")->setText(QStringLiteral("tengos"));
+  Child<QLineEdit>(form2, "Edit1")->setText(QStringLiteral("tengos"));
   catcher.start();
-  form2.findChild<QPushButton*>("Button1")->click();
+  Child<QPushButton>(form2, "Button1")->click();
+  form2.close();
 
-  std::cout << "fonts:\n";
-  PrintFont("tense heading", form1.findChild<QLabel*>("Label1"));
-  PrintFont("tense list", form1.findChild<QWidget*>("RadioGroup1Item0"));
-  PrintFont("Commencer", form1.findChild<QPushButton*>("Button1"));
-  PrintFont("question counter", form2.findChild<QLabel*>("Label2"));
-  PrintFont("tense name", form2.findChild<QLabel*>("Label5"));
-  PrintFont("prompt", form2.findChild<QLabel*>("Label1"));
-  PrintFont("answer caption", form2.findChild<QLabel*>("Label4"));
-  return saved ? 0 : 1;
+  ask(9, "quiz-non-personal.png");
+  form2.close();
+  ask(8, "quiz-imperative.png");
+  form2.close();
+  ask(2, "quiz-pronominal.png");
+  form2.close();
+
+  // Every option away from its default, the tense names in Spanish.
+  Child<QCheckBox>(form1, "CheckBox1")->click();
+  Child<QCheckBox>(form1, "SeveralTenses")->click();
+  for (int tense : {1, 5, 12}) Child<QAbstractButton>(form1, QStringLiteral("TenseCheck%1").arg(tense))->click();
+  Child<QAbstractButton>(form1, "VerbSet3")->click();
+  Child<QPlainTextEdit>(form1, "OwnList")->setPlainText(QStringLiteral("hablar\ncomer\nvivirr\nlavarse\ncasa"));
+  Child<QAbstractButton>(form1, "QuestionCount10")->click();
+  Child<QCheckBox>(form1, "Vosotros")->click();
+  Child<QAbstractButton>(form1, "AccentCheck1")->click();
+  saved = Save(form1, folder, "tense-window-spanish.png") && saved;
+
+  std::cout << "fonts at scale " << qApp->devicePixelRatio() << ":\n";
+  PrintFont("tense heading", Child<QLabel>(form1, "Label1"));
+  PrintFont("tense list", Child<QWidget>(form1, "RadioGroup1Item0"));
+  PrintFont("options", Child<QWidget>(form1, "VerbSet0"));
+  PrintFont("Commencer", Child<QPushButton>(form1, "Button1"));
+  PrintFont("question counter", Child<QLabel>(form2, "Label2"));
+  PrintFont("tense name", Child<QLabel>(form2, "Label5"));
+  PrintFont("prompt", Child<QLabel>(form2, "Label1"));
+  PrintFont("pronoun note", Child<QLabel>(form2, "Label6"));
+  PrintFont("answer", Child<QLineEdit>(form2, "Edit1"));
+  PrintFont("answer caption", Child<QLabel>(form2, "Label4"));
+  return saved;
+}
+
+// The screen the pictures are taken on: a high-DPI laptop's, 2560 x 1600
+// pixels (1280 x 800 at a scale factor of 2). Offscreen, Qt reads it from a file.
+constexpr const char* kScreen =
+    R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 2560, "height": 1600, "logicalDpi": 96}]})";
+
+// Renders in a process of its own: the screen and the scale factor are read
+// once, as Qt starts.
+bool RenderInProcess(const QString& folder, const QString& screenFile, const char* scale) {
+  QProcess render;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screenFile);
+  environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+  render.setProcessEnvironment(environment);
+  render.setProcessChannelMode(QProcess::ForwardedChannels);
+  render.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--render"), folder});
+  return render.waitForFinished(-1) && render.exitStatus() == QProcess::NormalExit && render.exitCode() == 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc == 3 && qstrcmp(argv[1], "--render") == 0) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(ToQString(text::kApplicationTitle));
+    LoadLookAlikeFonts();
+    const QDir folder(QString::fromLocal8Bit(argv[2]));
+    return folder.mkpath(QStringLiteral(".")) && RenderAll(folder) ? 0 : 1;
+  }
+  if (argc != 2) {
+    std::cerr << "usage: palomir-render-windows FOLDER\n";
+    return 2;
+  }
+  QCoreApplication application(argc, argv);
+  QTemporaryDir work;
+  QFile screen(work.filePath(QStringLiteral("screen.json")));
+  if (!work.isValid() || !screen.open(QIODevice::WriteOnly) || screen.write(kScreen) < 0) return 1;
+  screen.close();
+  const QDir folder(QString::fromLocal8Bit(argv[1]));
+  const bool once = RenderInProcess(folder.path(), screen.fileName(), "1");
+  const bool twice = RenderInProcess(folder.filePath(QStringLiteral("scale-2")), screen.fileName(), "2");
+  return once && twice ? 0 : 1;
 }

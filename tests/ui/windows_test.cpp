@@ -1,10 +1,18 @@
-// Clicks through the real windows, headless.
+// Clicks through the real windows, headless. Each test's settings live in a
+// folder of its own: the learner's are never touched.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
+#include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -12,6 +20,8 @@
 #include "look.h"
 #include "modal_closer.h"
 #include "palomir/quiz/texts.h"
+#include "palomir/quiz/verb_pool.h"
+#include "palomir/quiz/verb_sets.h"
 #include "palomir/vocabulary.h"
 #include "qt_text.h"
 #include "quiz_window.h"
@@ -44,24 +54,39 @@ bool ProgramEndsWithin(int turns) {
   return QApplication::exec() == 0;
 }
 
+// Settings in a folder of their own, kept for as long as the test runs.
+struct TestSettings {
+  QTemporaryDir folder;
+  QString path = folder.filePath(QStringLiteral("palomir.conf"));
+  QSettings settings{path, QSettings::IniFormat};
+};
+
 // The program's two windows, with questions the test scripts.
 struct Windows {
-  Windows() {
+  explicit Windows(QSettings& settings) : Form1(settings) {
     LinkWindows(Form1, Form2);
     Form1.show();
   }
+  Windows() : Windows(own.settings) {}
 
-  QAbstractButton* TenseItem(int tense) { return Child<QAbstractButton>(Form1, QStringLiteral("RadioGroup1Item%1").arg(tense)); }
+  QAbstractButton* TenseItem(int tense) {
+    return Child<QAbstractButton>(Form1, QStringLiteral("RadioGroup1Item%1").arg(tense));
+  }
+  QAbstractButton* TenseCheck(int tense) {
+    return Child<QAbstractButton>(Form1, QStringLiteral("TenseCheck%1").arg(tense));
+  }
   QCheckBox* SpanishNames() { return Child<QCheckBox>(Form1, "CheckBox1"); }
+  QCheckBox* SeveralTenses() { return Child<QCheckBox>(Form1, "SeveralTenses"); }
+  QAbstractButton* Option(const QString& name) { return Child<QAbstractButton>(Form1, name); }
+  QPlainTextEdit* OwnList() { return Child<QPlainTextEdit>(Form1, "OwnList"); }
   QPushButton* Commencer() { return Child<QPushButton>(Form1, "Button1"); }
   QLineEdit* Answer() { return Child<QLineEdit>(Form2, "Edit1"); }
   QPushButton* Ok() { return Child<QPushButton>(Form2, "Button1"); }
   QString Label(const char* name) { return Child<QLabel>(Form2, name)->text(); }
 
-  // Starts a test in the first tense of the list, the present indicative.
-  // The quiz window is made the active one, as a window manager would, so
-  // that focus moves for real.
-  void StartPresent() {
+  // Starts a test with the choices on the tense window. The quiz window is
+  // made the active one, as a window manager would, so that focus moves for real.
+  void Start() {
     QTest::mouseClick(Commencer(), Qt::LeftButton);
     QVERIFY(Form2.isVisible());
     QApplication::setActiveWindow(&Form2);
@@ -77,10 +102,30 @@ struct Windows {
     QTest::keyClick(Answer(), Qt::Key_Return);
   }
 
+  TestSettings own;
   ScriptedRandom random;
   TForm1 Form1;
   TForm2 Form2{random};
 };
+
+const int kPoolSize = static_cast<int>(VerbPool().size());
+
+// The name a screen reader reads for `widget`.
+QString AccessibleName(QWidget* widget) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+  return face ? face->text(QAccessible::Name) : QString();
+}
+
+// Where Tab takes the focus, `steps` times from `start`.
+QStringList TabWalk(QWidget* start, int steps) {
+  start->setFocus(Qt::TabFocusReason);
+  QStringList visited = {QApplication::focusWidget()->objectName()};
+  for (int i = 0; i < steps; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << QApplication::focusWidget()->objectName();
+  }
+  return visited;
+}
 
 }  // namespace
 
@@ -88,32 +133,54 @@ class WindowsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { LoadLookAlikeFonts(); }
+  void initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    LoadLookAlikeFonts();
+  }
 
   void tenseListIsFrenchThenSpanishWithTheFirstTenseSelected() {
     Windows w;
-    QCOMPARE(w.TenseItem(0)->text(), QStringLiteral("Présent de l'Indicatif"));
+    QCOMPARE(w.TenseItem(0)->text(), QStringLiteral("Présent de l'indicatif"));
     QCOMPARE(w.TenseItem(10)->text(), QStringLiteral("Participe passé"));
     QCOMPARE(w.TenseItem(20)->text(), QStringLiteral("Gérondif composé"));
     QVERIFY(w.TenseItem(0)->isChecked());
-
-    QTest::mouseClick(w.TenseItem(8), Qt::LeftButton);
-    QVERIFY(w.TenseItem(8)->isChecked());
+    QVERIFY(w.TenseItem(0)->isVisible());
+    QVERIFY(!w.TenseCheck(0)->isVisible());
     QTest::mouseClick(w.SpanishNames(), Qt::LeftButton);
     QCOMPARE(w.TenseItem(0)->text(), QStringLiteral("Presente del Indicativo"));
-    QCOMPARE(w.TenseItem(8)->text(), QStringLiteral("Imperativo"));
-    QVERIFY(w.TenseItem(0)->isChecked());
-    QVERIFY(!w.TenseItem(8)->isChecked());
+    QCOMPARE(w.TenseItem(14)->text(), QStringLiteral("Futuro perfecto del Indicativo"));
+  }
 
+  // The tense stays chosen when the names change language and after a test.
+  void chosenTenseIsKept_data() {
+    QTest::addColumn<int>("tense");
+    QTest::newRow("Impératif") << int{kImperative};
+    QTest::newRow("Futur antérieur") << int{kFuturePerfect};
+    QTest::newRow("Gérondif composé") << int{kCompoundGerund};
+  }
+
+  void chosenTenseIsKept() {
+    QFETCH(int, tense);
+    Windows w;
+    QTest::mouseClick(w.TenseItem(tense), Qt::LeftButton);
     QTest::mouseClick(w.SpanishNames(), Qt::LeftButton);
-    QCOMPARE(w.TenseItem(8)->text(), QStringLiteral("Impératif"));
-    QVERIFY(w.TenseItem(0)->isChecked());
+    QVERIFY(w.TenseItem(tense)->isChecked());
+    QTest::mouseClick(w.SpanishNames(), Qt::LeftButton);
+    QVERIFY(w.TenseItem(tense)->isChecked());
+
+    w.random.Pick(1, u"tener");
+    w.Start();
+    QCOMPARE(w.Form2.State().CurrentTense, tense);
+    w.Form2.close();
+    QVERIFY(w.Form1.isVisible());
+    QVERIFY(w.TenseItem(tense)->isChecked());
+    QCOMPARE(w.Form1.focusWidget(), w.TenseItem(tense));
   }
 
   void commencerHandsOverToTheQuizWindow() {
     Windows w;
     w.random.Pick(0, u"hablar").Extra(0);
-    w.StartPresent();
+    w.Start();
     QVERIFY(!w.Form1.isVisible());
     QCOMPARE(w.random.Seeds(), 1);
     QCOMPARE(w.Label("Label5"), QStringLiteral("Presente del Indicativo"));
@@ -121,23 +188,348 @@ class WindowsTest : public QObject {
     QCOMPARE(w.Label("Label3"), QStringLiteral("Score : 0/20"));
     // The prompt's carriage return is a line break on screen.
     QCOMPARE(w.Label("Label1"),
-             QStringLiteral("Conjuga el verbo \" hablar \" a la \nprimera persona del singular (Yo ) por favor."));
+             QStringLiteral("Conjuga el verbo « hablar »\nen la primera persona del singular (yo)."));
+    QCOMPARE(w.Label("Label6"), QString());
     QVERIFY(w.Answer()->text().isEmpty());
     QCOMPARE(QApplication::focusWidget(), w.Answer());
   }
 
-  void commencerRecordsTheChosenTenseWithItsSpanishName() {
+  // A question of each kind, as the learner reads it.
+  void questionOfEachKind_data() {
+    QTest::addColumn<int>("tense");
+    QTest::addColumn<int>("person");
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("personal") << int{kPreterite} << 0 << "tener" << "Pretérito perfecto simple del Indicativo"
+                              << "Conjuga el verbo « tener »\nen la primera persona del singular (yo)." << "";
+    QTest::newRow("non-personal") << int{kCompoundInfinitive} << 4 << "comer" << "Infinitivo compuesto"
+                                  << "Conjuga el verbo « comer »\nen infinitivo compuesto." << "";
+    QTest::newRow("imperative") << int{kImperative} << 5 << "tener" << "Imperativo"
+                                << "Conjuga el verbo « tener »\nen la tercera persona del plural (ustedes)\ndel "
+                                   "imperativo afirmativo."
+                                << "";
+    QTest::newRow("pronominal") << int{kPresentIndicative} << 0 << "quedarse" << "Presente del Indicativo"
+                                << "Conjuga el verbo « quedarse »\nen la primera persona del singular (yo)."
+                                << "Avec le pronom : me …";
+  }
+
+  void questionOfEachKind() {
+    QFETCH(int, tense);
+    QFETCH(int, person);
+    QFETCH(QString, verb);
+    QFETCH(QString, heading);
+    QFETCH(QString, prompt);
+    QFETCH(QString, note);
     Windows w;
-    w.random.Pick(1, u"hablar").Extra(0);
-    QTest::mouseClick(w.TenseItem(8), Qt::LeftButton);  // "Impératif"
-    QTest::mouseClick(w.Commencer(), Qt::LeftButton);
-    QCOMPARE(w.Form2.State().ChosenTense, int{kImperative});
-    QCOMPARE(ToQString(w.Form2.State().ChosenTenseName), QStringLiteral("Imperativo"));
-    QVERIFY(w.Form2.isVisible());
-    QVERIFY(!w.Form1.isVisible());
-    QCOMPARE(w.Label("Label5"), QStringLiteral("Imperativo"));
+    w.random.Pick(person, FromQString(verb));
+    if (verb.endsWith(QStringLiteral("ar"))) w.random.Extra(0);
+    QTest::mouseClick(w.TenseItem(tense), Qt::LeftButton);
+    w.Start();
+    QCOMPARE(w.Label("Label5"), heading);
+    QCOMPARE(w.Label("Label1"), prompt);
+    QCOMPARE(w.Label("Label6"), note);
+    // The note sits under the question; a screen reader in the answer box reads both.
+    auto* question = Child<QLabel>(w.Form2, "Label1");
+    auto* under = Child<QLabel>(w.Form2, "Label6");
+    if (!note.isEmpty()) QVERIFY(under->y() > question->geometry().bottom());
+    QVERIFY(w.Answer()->accessibleDescription().startsWith(QStringLiteral("Conjuga el verbo « ") + verb));
+    QVERIFY(w.Answer()->accessibleDescription().endsWith(note.isEmpty() ? QStringLiteral(".") : note));
+  }
+
+  // The verdict box hangs below the question (and its note), never over it,
+  // and names the verb and person it corrects.
+  void verdictLeavesTheQuestionInSight_data() {
+    QTest::addColumn<int>("tense");
+    QTest::addColumn<int>("person");
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("two lines") << int{kPresentIndicative} << 0 << "tener"
+                               << "Faux ! La bonne réponse était : tengo (tener, yo)";
+    QTest::newRow("three lines and a note") << int{kImperative} << 2 << "levantarse"
+                                            << "Faux ! La bonne réponse était : levántese (levantarse, usted)";
+  }
+
+  void verdictLeavesTheQuestionInSight() {
+    QFETCH(int, tense);
+    QFETCH(int, person);
+    QFETCH(QString, verb);
+    QFETCH(QString, verdict);
+    Windows w;
+    w.random.Pick(person, FromQString(verb));
+    if (verb.endsWith(QStringLiteral("ar"))) w.random.Extra(0);
+    w.random.Pick(1, u"tener");
+    QTest::mouseClick(w.TenseItem(tense), Qt::LeftButton);
+    w.Start();
+    const auto* question = Child<QLabel>(w.Form2, "Label1");
+    const auto* note = Child<QLabel>(w.Form2, "Label6");
+    const int questionBottom = w.Form2.mapToGlobal(question->geometry().bottomLeft()).y();
+    const int noteBottom = w.Form2.mapToGlobal(note->geometry().bottomLeft()).y();
+    QRect box;
+    QString text;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+      if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        box = shown->frameGeometry();
+        text = shown->text();
+        shown->accept();
+      }
+    });
+    watcher.start();
+    w.Type(QStringLiteral("nada"));
+    watcher.stop();
+    QCOMPARE(text, verdict);
+    QVERIFY2(box.top() > questionBottom, "the box hides the question");
+    if (!note->text().isEmpty()) QVERIFY2(box.top() > noteBottom, "the box hides the note");
+    QVERIFY(box.bottom() < w.Form2.mapToGlobal(w.Answer()->geometry().topLeft()).y());
+  }
+
+  // Several tenses: the list's items become boxes to tick, the one tense
+  // chosen among them; each question is in one of the ticked tenses.
+  void severalTensesAreDrawnFrom() {
+    Windows w;
+    QTest::mouseClick(w.TenseItem(kPreterite), Qt::LeftButton);
+    QTest::mouseClick(w.SeveralTenses(), Qt::LeftButton);
+    QVERIFY(w.TenseCheck(kPreterite)->isVisible());
+    QVERIFY(!w.TenseItem(kPreterite)->isVisible());
+    QVERIFY(w.TenseCheck(kPreterite)->isChecked());
+    QTest::mouseClick(w.TenseCheck(kGerund), Qt::LeftButton);
+    QTest::mouseClick(w.TenseCheck(kPresentIndicative), Qt::LeftButton);
+    QCOMPARE(w.Form1.Choices().tenseSet, (std::vector<int>{kPresentIndicative, kPreterite, kGerund}));
+
+    w.random.Draw(3, 2).Pick(0, u"comer");
+    w.random.Draw(3, 1).Pick(0, u"tener");
+    w.Start();
+    QCOMPARE(w.Label("Label5"), QStringLiteral("Gerundio"));
+    QCOMPARE(w.Label("Label1"), QStringLiteral("Conjuga el verbo « comer »\nen gerundio."));
+    ModalCloser closer;
+    w.Type(QStringLiteral("comiendo"));
+    QCOMPARE(w.Label("Label5"), QStringLiteral("Pretérito perfecto simple del Indicativo"));
+    QVERIFY(w.random.AllPlayed());
+    w.Form2.close();
+
+    // Back to one tense: the one chosen before.
+    QTest::mouseClick(w.SeveralTenses(), Qt::LeftButton);
+    QVERIFY(w.TenseItem(kPreterite)->isVisible());
+    QVERIFY(w.TenseItem(kPreterite)->isChecked());
+  }
+
+  // Each option of the tense window, from a click to what the test does.
+  void optionReachesTheTest_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("personBound");
+    QTest::addColumn<int>("verbBound");
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("verdict");
+    const auto irregular = static_cast<int>(IrregularPoolVerbs().size());
+    const auto regular = static_cast<int>(RegularPoolVerbs().size());
+    QTest::newRow("10 questions") << "QuestionCount10" << 6 << kPoolSize << "tener" << "tienes" << "Score : 1/10"
+                                  << "Juste !";
+    QTest::newRow("50 questions") << "QuestionCount50" << 6 << kPoolSize << "tener" << "tienes" << "Score : 1/50"
+                                  << "Juste !";
+    QTest::newRow("without vosotros") << "Vosotros" << 5 << kPoolSize << "tener" << "tienen" << "Score : 1/20"
+                                      << "Juste !";
+    QTest::newRow("irregular verbs") << "VerbSet1" << 6 << irregular << "tener" << "tienes" << "Score : 1/20"
+                                     << "Juste !";
+    QTest::newRow("regular verbs") << "VerbSet2" << 6 << regular << "comer" << "comes" << "Score : 1/20"
+                                   << "Juste !";
+    QTest::newRow("accents forgiven") << "AccentCheck1" << 6 << kPoolSize << "estar" << "estas" << "Score : 1/20"
+                                      << "Presque ! On écrit : estás";
+    QTest::newRow("accents required") << "AccentCheck0" << 6 << kPoolSize << "estar" << "estas" << "Score : 0/20"
+                                      << "Faux ! La bonne réponse était : estás (estar, tú)";
+  }
+
+  void optionReachesTheTest() {
+    QFETCH(QString, option);
+    QFETCH(int, personBound);
+    QFETCH(int, verbBound);
+    QFETCH(QString, verb);
+    QFETCH(QString, typed);
+    QFETCH(QString, score);
+    QFETCH(QString, verdict);
+    Windows w;
+    QTest::mouseClick(w.Option(option), Qt::LeftButton, {}, QPoint(5, 5));
+    const auto verbs = verbBound == kPoolSize ? VerbPool()
+                       : verbBound == static_cast<int>(RegularPoolVerbs().size()) ? RegularPoolVerbs()
+                                                                                   : IrregularPoolVerbs();
+    const int index = static_cast<int>(std::ranges::find(verbs, FromQString(verb)) - verbs.begin());
+    QVERIFY(index < verbBound);
+    // Person 1 is tú, and the fourth person drawn among five (no vosotros) is ellos.
+    // This question, then the next.
+    for (int person : {personBound == 5 ? 4 : 1, 0}) {
+      w.random.Draw(personBound, person).Draw(verbBound, index);
+      if (verb.endsWith(QStringLiteral("ar"))) w.random.Extra(0);
+    }
+    w.Start();
+    ModalCloser closer;
+    w.Type(typed);
+    QCOMPARE(closer.Texts().value(0), verdict);
+    QCOMPARE(w.Label("Label3"), score);
+  }
+
+  // The learner's own list: usable verbs only, the rest shown under it.
+  void ownListShowsWhatIsLeftOutAndIsDrawnFrom() {
+    Windows w;
+    QVERIFY(!w.OwnList()->isEnabled());
+    QTest::mouseClick(w.Option("VerbSet3"), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(w.OwnList()->isEnabled());
+    w.OwnList()->setPlainText(QStringLiteral("Vivir\nhablo\n\nlevantarse\n12ar"));
+    QCOMPARE(Child<QLabel>(w.Form1, "LeftOut")->text(), QStringLiteral("Écartés : hablo, 12ar"));
+
+    // Person 3, then verb 1 of the two: no 0..1 draw, a list of one's own is drawn evenly.
+    w.random.Draw(6, 3).Draw(2, 1);
+    w.Start();
     QCOMPARE(w.Label("Label1"),
-             QStringLiteral("Conjuga el verbo \" hablar \" a la \nsegunda persona del singular (Tú ) por favor."));
+             QStringLiteral("Conjuga el verbo « levantarse »\nen la primera persona del plural (nosotros)."));
+    QCOMPARE(w.Label("Label6"), QStringLiteral("Avec le pronom : nos …"));
+    QVERIFY(w.random.AllPlayed());
+  }
+
+  void ownListFromAFile_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("list");     // the list after loading
+    QTest::addColumn<QString>("message");  // said to the learner, if anything
+    QTest::newRow("UTF-8 with a byte-order mark and CRLF") << QByteArray("\xEF\xBB\xBFre\xC3\xADr\r\ncomer\r\n")
+                                                           << "reír\r\ncomer\r\n" << "";
+    QTest::newRow("Latin-1, not UTF-8") << QByteArray("re\xEDr\n") << "ser"
+                                        << "Le fichier « verbs.txt » n'est pas un texte en UTF-8 : ta liste n'a pas "
+                                           "changé.";
+    QTest::newRow("too large") << QByteArray(2 << 20, 'a') << "ser"
+                               << "Le fichier « verbs.txt » est trop grand pour une liste de verbes (plus d'un Mo) : "
+                                  "ta liste n'a pas changé.";
+  }
+
+  void ownListFromAFile() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, list);
+    QFETCH(QString, message);
+    Windows w;
+    w.OwnList()->setPlainText(QStringLiteral("ser"));
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("verbs.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    ModalCloser closer;
+    w.Form1.LoadOwnList(file.fileName());
+    QCOMPARE(closer.Texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(w.OwnList()->toPlainText(), QString(list).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(w.Form1.Choices().verbs, message.isEmpty() ? VerbSet::kOwnList : VerbSet::kPool);
+    if (message.isEmpty()) {
+      w.OwnList()->undo();  // loading is one edit
+      QCOMPARE(w.OwnList()->toPlainText(), QStringLiteral("ser"));
+    }
+  }
+
+  void ownListFromAMissingFile() {
+    Windows w;
+    ModalCloser closer;
+    w.Form1.LoadOwnList(QStringLiteral("/no/such/folder/verbs.txt"));
+    QCOMPARE(closer.Texts(), QStringList{"Le fichier « verbs.txt » ne peut pas être lu : ta liste n'a pas changé."});
+  }
+
+  // Choices that leave no question: said so, and the tense window stays.
+  void choicesWithoutQuestionStayOnTheTenseWindow_data() {
+    QTest::addColumn<bool>("several");
+    QTest::addColumn<int>("tense");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no tense ticked") << true << -1 << "" << ToQString(text::kNoTenseTicked);
+    QTest::newRow("own list without a verb") << false << 0 << "casa\nhablo" << ToQString(text::kOwnListHasNoVerb);
+    QTest::newRow("participles of pronominal verbs") << false << int{kParticiple} << "lavarse\nirse"
+                                                     << ToQString(text::kNoQuestionInChoices);
+  }
+
+  void choicesWithoutQuestionStayOnTheTenseWindow() {
+    QFETCH(bool, several);
+    QFETCH(int, tense);
+    QFETCH(QString, list);
+    QFETCH(QString, message);
+    Windows w;
+    if (several) {
+      QTest::mouseClick(w.SeveralTenses(), Qt::LeftButton);
+      QTest::mouseClick(w.TenseCheck(0), Qt::LeftButton);  // unticks the one tense chosen
+    } else {
+      QTest::mouseClick(w.TenseItem(tense), Qt::LeftButton);
+      QTest::mouseClick(w.Option("VerbSet3"), Qt::LeftButton, {}, QPoint(5, 5));
+      w.OwnList()->setPlainText(list);
+    }
+    ModalCloser closer;
+    QTest::mouseClick(w.Commencer(), Qt::LeftButton);
+    QCOMPARE(closer.Texts(), QStringList{message});
+    QVERIFY(w.Form1.isVisible());
+    QVERIFY(!w.Form2.isVisible());
+  }
+
+  // The choices come back at the next run, from the same settings.
+  void choicesAreKeptBetweenRuns() {
+    TestSettings kept;
+    PracticeChoices chosen;
+    {
+      Windows w(kept.settings);
+      QCOMPARE(w.Form1.Choices(), PracticeChoices());  // the defaults on a first run
+      QTest::mouseClick(w.TenseItem(kImperative), Qt::LeftButton);
+      QTest::mouseClick(w.SeveralTenses(), Qt::LeftButton);
+      QTest::mouseClick(w.TenseCheck(kPluperfect), Qt::LeftButton);
+      QTest::mouseClick(w.Option("VerbSet3"), Qt::LeftButton, {}, QPoint(5, 5));
+      w.OwnList()->setPlainText(QStringLiteral("vivir\nreír"));
+      QTest::mouseClick(w.Option("QuestionCount50"), Qt::LeftButton, {}, QPoint(5, 5));
+      QTest::mouseClick(w.Option("Vosotros"), Qt::LeftButton, {}, QPoint(5, 5));
+      QTest::mouseClick(w.Option("AccentCheck1"), Qt::LeftButton, {}, QPoint(5, 5));
+      chosen = w.Form1.Choices();
+    }
+    kept.settings.sync();
+    QSettings again(kept.path, QSettings::IniFormat);
+    Windows w(again);
+    QCOMPARE(w.Form1.Choices(), chosen);
+    QCOMPARE(chosen.tense, int{kImperative});
+    QCOMPARE(chosen.tenseSet, (std::vector<int>{kImperative, kPluperfect}));
+    QCOMPARE(chosen.verbs, VerbSet::kOwnList);
+    QCOMPARE(chosen.questionCount, 50);
+    QVERIFY(!chosen.vosotros);
+    QCOMPARE(chosen.accents, AccentCheck::kLenient);
+    QVERIFY(w.TenseCheck(kPluperfect)->isVisible());
+  }
+
+  // A settings file edited by hand, or from another version: what cannot be
+  // read takes its default.
+  void unreadableSettingsTakeTheDefaults_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("tense out of range") << "tense" << "21";
+    QTest::newRow("tense not a number") << "tense" << "présent";
+    QTest::newRow("unknown verb set") << "verbs" << "mistakes";
+    QTest::newRow("question count not offered") << "questionCount" << "15";
+    QTest::newRow("unknown accent check") << "accents" << "loose";
+    QTest::newRow("tense set out of range") << "tenseSet" << "-1, 40";
+  }
+
+  void unreadableSettingsTakeTheDefaults() {
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    TestSettings own;
+    own.settings.setValue(key, value);
+    Windows w(own.settings);
+    QCOMPARE(w.Form1.Choices(), PracticeChoices());
+  }
+
+  void settingsThatCannotBeWrittenAreSaidOnce() {
+    QTemporaryDir folder;
+    QFile blocker(folder.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings settings(folder.filePath(QStringLiteral("file/palomir.conf")), QSettings::IniFormat);
+    Windows w(settings);
+    w.random.Pick(1, u"tener").Pick(1, u"tener");
+    ModalCloser closer;
+    w.Start();
+    w.Form2.close();
+    w.Start();
+    QCOMPARE(closer.Texts(), QStringList{ToQString(text::kChoicesNotSaved)});
   }
 
   void accentButtonInsertsAtTheCaret_data() {
@@ -163,7 +555,7 @@ class WindowsTest : public QObject {
     QFETCH(int, caret);
     Windows w;
     w.random.Pick(1, u"tener");
-    w.StartPresent();
+    w.Start();
     w.Answer()->setText(typed);
     if (selectionLength > 0) w.Answer()->setSelection(selectionStart, selectionLength);
     else w.Answer()->setCursorPosition(selectionStart);
@@ -175,10 +567,86 @@ class WindowsTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), w.Answer());
   }
 
+  // Alt+letter does what the button does, Alt+Shift+letter gives the
+  // capital; the window and the tooltip say so.
+  void accentShortcutInsertsAtTheCaret_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Alt+A") << int{Qt::Key_A} << false << "hablára" << "Button2";
+    QTest::newRow("Alt+Shift+A") << int{Qt::Key_A} << true << "hablÁra" << "Button2";
+    QTest::newRow("Alt+I") << int{Qt::Key_I} << false << "hablíra" << "Button3";
+    QTest::newRow("Alt+O") << int{Qt::Key_O} << false << "hablóra" << "Button4";
+    QTest::newRow("Alt+Shift+U") << int{Qt::Key_U} << true << "hablÚra" << "Button5";
+    QTest::newRow("Alt+N") << int{Qt::Key_N} << false << "hablñra" << "Button6";
+    QTest::newRow("Alt+Shift+N") << int{Qt::Key_N} << true << "hablÑra" << "Button6";
+  }
+
+  void accentShortcutInsertsAtTheCaret() {
+    QFETCH(int, key);
+    QFETCH(bool, shift);
+    QFETCH(QString, result);
+    QFETCH(QString, button);
+    Windows w;
+    w.random.Pick(1, u"tener");
+    w.Start();
+    w.Answer()->setText(QStringLiteral("hablra"));
+    w.Answer()->setCursorPosition(4);
+    const Qt::KeyboardModifiers modifiers = shift ? Qt::AltModifier | Qt::ShiftModifier : Qt::AltModifier;
+    QTest::keyClick(w.Answer(), static_cast<Qt::Key>(key), modifiers);
+    QCOMPARE(w.Answer()->text(), result);
+    QCOMPARE(w.Answer()->cursorPosition(), 5);
+    const QString shortcut = QStringLiteral("Alt+") + QChar(key);
+    QVERIFY(Child<QPushButton>(w.Form2, button)->toolTip().contains(shortcut));
+    const int index = button.back().digitValue() - 2;
+    QVERIFY(Child<QLabel>(w.Form2, QStringLiteral("AccentShortcut%1").arg(index))->text().startsWith(shortcut));
+  }
+
+  // Every control has a name for a screen reader, and Tab walks them in
+  // reading order.
+  void everyControlIsNamedAndReachedWithTab() {
+    Windows w;
+    for (QWidget* window : {static_cast<QWidget*>(&w.Form1), static_cast<QWidget*>(&w.Form2)}) {
+      for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->focusPolicy() == Qt::NoFocus || control->focusProxy()) continue;
+        QVERIFY2(!AccessibleName(control).isEmpty(), qPrintable(control->objectName()));
+      }
+    }
+    QApplication::setActiveWindow(&w.Form1);
+    QCOMPARE(TabWalk(w.SeveralTenses(), 10),
+             (QStringList{"SeveralTenses", "CheckBox1", "RadioGroup1Item0", "VerbSet0", "QuestionCount20", "Vosotros",
+                          "AccentCheck0", "Button1", "SeveralTenses", "CheckBox1", "RadioGroup1Item0"}));
+    QTest::mouseClick(w.Option("VerbSet3"), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(TabWalk(w.Option("VerbSet3"), 3), (QStringList{"VerbSet3", "OwnList", "OpenList", "QuestionCount20"}));
+    QTest::mouseClick(w.Option("VerbSet0"), Qt::LeftButton, {}, QPoint(5, 5));
+
+    w.random.Pick(1, u"tener");
+    w.Start();
+    QCOMPARE(TabWalk(w.Answer(), 7),
+             (QStringList{"Edit1", "Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Edit1"}));
+  }
+
+  // On a scaled screen no text is drawn with the bitmap face (its letters
+  // would stay small and spread apart); the answer is as large as the question.
+  void textsScaleWithTheScreen() {
+    Windows w;
+    w.random.Pick(1, u"tener");
+    w.Start();
+    const bool scaled = !qFuzzyCompare(qApp->devicePixelRatio(), 1.0);
+    for (QWidget* window : {static_cast<QWidget*>(&w.Form1), static_cast<QWidget*>(&w.Form2)}) {
+      for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (scaled) QVERIFY2(QFontInfo(widget->font()).family() != "MS Sans Serif", qPrintable(widget->objectName()));
+      }
+    }
+    const int questionSize = QFontInfo(Child<QLabel>(w.Form2, "Label1")->font()).pixelSize();
+    QVERIFY(QFontInfo(w.Answer()->font()).pixelSize() >= questionSize);
+  }
+
   void enterAndOkSubmitAndTheVerdictIsAModalBox() {
     Windows w;
     w.random.Pick(0, u"tener").Pick(1, u"tener").Pick(2, u"tener");
-    w.StartPresent();
+    w.Start();
     ModalCloser closer;
 
     w.Type(QStringLiteral("Tengo"));
@@ -195,7 +663,7 @@ class WindowsTest : public QObject {
 
     w.Answer()->setText(QStringLiteral("tenes"));
     QTest::mouseClick(w.Ok(), Qt::LeftButton);
-    QCOMPARE(closer.Texts().last(), QStringLiteral("Faux ! La bonne réponse était : tienes"));
+    QCOMPARE(closer.Texts().last(), QStringLiteral("Faux ! La bonne réponse était : tienes (tener, tú)"));
     QCOMPARE(w.Label("Label3"), QStringLiteral("Score : 1/20"));
     QCOMPARE(w.Label("Label2"), QStringLiteral("Question n°3"));
     QVERIFY(w.random.AllPlayed());
@@ -205,7 +673,7 @@ class WindowsTest : public QObject {
     Windows w;
     QTest::mouseClick(w.SpanishNames(), Qt::LeftButton);
     for (int i = 0; i < 20; ++i) w.random.Pick(i % kPersonCount, u"tener");
-    w.StartPresent();
+    w.Start();
     ModalCloser closer;
     const QStringList forms = {"tengo", "tienes", "tiene", "tenemos", "tenéis", "tienen"};
     for (int i = 0; i < 20; ++i) w.Type(forms[i % kPersonCount]);
@@ -223,7 +691,7 @@ class WindowsTest : public QObject {
   void closingTheQuizWindowAbandonsTheTest() {
     Windows w;
     w.random.Pick(0, u"tener").Pick(1, u"tener").Pick(2, u"tener");
-    w.StartPresent();
+    w.Start();
     {
       ModalCloser closer;
       w.Type(QStringLiteral("tengo"));
@@ -234,7 +702,7 @@ class WindowsTest : public QObject {
     QVERIFY(w.Form1.isVisible());
     QVERIFY(!w.Form2.isVisible());
 
-    w.StartPresent();
+    w.Start();
     QCOMPARE(w.Label("Label2"), QStringLiteral("Question n°1"));
     QCOMPARE(w.Label("Label3"), QStringLiteral("Score : 0/20"));
   }
@@ -244,23 +712,27 @@ class WindowsTest : public QObject {
   void hostileAnswersGetAVerdict_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("blank");
+    QTest::addColumn<bool>("lenient");
     const QString loneSurrogate = QString(QChar(0xD800)) + QStringLiteral("tengo");
-    QTest::newRow("1 MB paste") << QString(1 << 20, QLatin1Char('a')) << false;
-    QTest::newRow("1 MB of blanks") << QString(1 << 20, QLatin1Char(' ')) << true;
-    QTest::newRow("control characters") << QStringLiteral("\x01te\tn\x7fgo\x1b[2J") << false;
-    QTest::newRow("only control characters") << QStringLiteral("\x01\x02\x1f\t") << true;
-    QTest::newRow("emoji") << QStringLiteral("tengo 😀") << false;
-    QTest::newRow("outside the BMP") << QStringLiteral("𝔱𝔢𝔫𝔤𝔬") << false;
-    QTest::newRow("right-to-left marks") << QStringLiteral("\u200Ftengo\u200E") << false;
-    QTest::newRow("lone surrogate") << loneSurrogate << false;
+    QTest::newRow("1 MB paste") << QString(1 << 20, QLatin1Char('a')) << false << false;
+    QTest::newRow("1 MB paste, accents forgiven") << QString(1 << 20, QLatin1Char('a')) << false << true;
+    QTest::newRow("1 MB of blanks") << QString(1 << 20, QLatin1Char(' ')) << true << false;
+    QTest::newRow("control characters") << QStringLiteral("\x01te\tn\x7fgo\x1b[2J") << false << false;
+    QTest::newRow("only control characters") << QStringLiteral("\x01\x02\x1f\t") << true << false;
+    QTest::newRow("emoji") << QStringLiteral("tengo 😀") << false << true;
+    QTest::newRow("outside the BMP") << QStringLiteral("𝔱𝔢𝔫𝔤𝔬") << false << false;
+    QTest::newRow("right-to-left marks") << QStringLiteral("\u200Ftengo\u200E") << false << true;
+    QTest::newRow("lone surrogate") << loneSurrogate << false << true;
   }
 
   void hostileAnswersGetAVerdict() {
     QFETCH(QString, answer);
     QFETCH(bool, blank);
+    QFETCH(bool, lenient);
     Windows w;
+    if (lenient) QTest::mouseClick(w.Option("AccentCheck1"), Qt::LeftButton, {}, QPoint(5, 5));
     w.random.Pick(0, u"tener").Pick(1, u"tener");
-    w.StartPresent();
+    w.Start();
     ModalCloser closer;
     w.Answer()->insert(answer);  // as a paste: the box keeps what fits
     QTest::keyClick(w.Answer(), Qt::Key_Return);
@@ -269,7 +741,7 @@ class WindowsTest : public QObject {
       QCOMPARE(closer.Texts().front(), ToQString(text::kEmptyAnswer));
       QCOMPARE(w.Label("Label2"), QStringLiteral("Question n°1"));
     } else {
-      QCOMPARE(closer.Texts().front(), QStringLiteral("Faux ! La bonne réponse était : tengo"));
+      QCOMPARE(closer.Texts().front(), QStringLiteral("Faux ! La bonne réponse était : tengo (tener, yo)"));
       QCOMPARE(w.Label("Label2"), QStringLiteral("Question n°2"));
     }
     QVERIFY(w.Form2.isVisible());

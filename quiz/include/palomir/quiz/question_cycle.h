@@ -1,23 +1,24 @@
-// One test of 20 questions: the quiz state and the steps that move it on.
+// One test: the quiz state and the steps that move it on.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "palomir/form_string.h"
+#include "palomir/quiz/practice_choices.h"
+#include "palomir/quiz/practice_set.h"
 #include "palomir/quiz/quiz_view.h"
 #include "palomir/quiz/random_source.h"
 
 namespace palomir::quiz {
 
-inline constexpr int kQuestionsPerTest = 20;
-
 struct QuizState {
-  int ChosenTense = 0;
-  std::u16string ChosenTenseName;  // always the Spanish name
-  int QuestionNumber = 0;          // questions shown so far in this test
-  int Score = 0;                   // right answers so far in this test
+  int QuestionCount = 20;   // questions in this test
+  int QuestionNumber = 0;   // questions shown so far in this test
+  int Score = 0;            // answers that counted so far in this test
   std::u16string CurrentVerb;
+  int CurrentTense = 0;
+  std::u16string CurrentTenseName;  // always the Spanish name
   int CurrentPerson = 0;
   FormString ExpectedAnswer;  // never empty while a question is shown
 };
@@ -26,15 +27,15 @@ class QuestionCycle {
  public:
   QuestionCycle(QuizView& view, RandomSource& random);
 
-  // "Commencer": seeds the random source and records the tense with its
-  // Spanish name. False, after telling the learner, when no pool verb has a
-  // form in that tense: drawing there would never end.
-  bool ChooseTense(int tense);
+  // "Commencer": seeds the random source and records what the learner chose.
+  // False, after telling the learner why, when the choices leave no question
+  // to ask: drawing there would never end.
+  bool Choose(const PracticeChoices& choices);
 
   // The quiz window has just been shown: a new test, at its first question.
   void StartTest();
 
-  // Ends the test after the twentieth question, else draws and shows the next.
+  // Ends the test after its last question, else draws and shows the next.
   void NextQuestion();
 
   void ShowScore();
@@ -43,8 +44,8 @@ class QuestionCycle {
   // and, once it is dismissed, moves on.
   void SubmitAnswer();
 
-  // An accent button: `letter` replaces the selection and typing goes on
-  // right after it.
+  // An accent button or its shortcut: `letter` replaces the selection and
+  // typing goes on right after it.
   void InsertLetter(std::u16string_view letter);
 
   // The learner closed the quiz window: back to the tense window with no
@@ -56,6 +57,8 @@ class QuestionCycle {
  private:
   QuizView& view_;
   RandomSource& random_;
+  PracticeSet set_;
+  AccentCheck accents_ = AccentCheck::kStrict;
   QuizState state_;
 };
 

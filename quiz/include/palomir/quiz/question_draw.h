@@ -1,27 +1,32 @@
-// Drawing one question: a person, a pool verb and the forms the engine accepts.
+// Drawing one question: a tense, a person and a verb of what the learner
+// chose, with the forms the engine accepts.
 #pragma once
 
 #include <string_view>
 
 #include "palomir/form_string.h"
+#include "palomir/quiz/practice_set.h"
 #include "palomir/quiz/random_source.h"
 
 namespace palomir::quiz {
 
 struct Question {
-  std::u16string_view verb;  // the pool entry, exactly as in the pool
-  int person = 0;
+  std::u16string_view verb;  // an entry of the set's verbs, exactly as there
+  int tense = 0;
+  int person = 0;  // drawn in every tense: a form without person stands for each
   FormString expected;  // never empty
 };
 
 // Draws until the engine has a form, taking from `random`, in this order and
-// anew on each try: the person (0..5), the pool index, then, only for a verb
-// ending in "ar" that has a form, a 0..1 draw that keeps the verb on 0 alone
-// (so such verbs come up half as often). `tense` must pass TenseHasQuestions,
-// or the draw never ends.
-Question DrawQuestion(int tense, RandomSource& random);
+// anew on each try: the index of the tense, of the person, of the verb (each
+// only when there is more than one to choose from), then, with halveArVerbs
+// and only for a verb ending in "ar" that has a form, a 0..1 draw that keeps
+// the verb on 0 alone. Every question the set holds is as likely as any other
+// (but for those verbs in "ar"). `set` must pass HasQuestions, or the draw
+// never ends.
+Question DrawQuestion(const PracticeSet& set, RandomSource& random);
 
-// True when some pool verb has a form in some person of `tense`.
-bool TenseHasQuestions(int tense);
+// True when some tense, person and verb of `set` have a form.
+bool HasQuestions(const PracticeSet& set);
 
 }  // namespace palomir::quiz

@@ -7,10 +7,11 @@
 namespace palomir::quiz {
 
 enum class QuizLabel {
-  kPrompt,           // Label1: the question, two lines
+  kPrompt,           // Label1: the question, in Spanish, two or three lines
   kQuestionCounter,  // Label2
   kScore,            // Label3
-  kTenseName,        // Label5: the heading of the test
+  kTenseName,        // Label5: the heading, the tense of the question
+  kPronounNote,      // Label6: a line in French under the question, often empty
 };
 
 class QuizView {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,31 +15,93 @@ inline constexpr std::u16string_view kApplicationTitle = u"Palomir";
 // Tense window.
 inline constexpr std::u16string_view kTenseWindowHeading = u"Palomir";
 inline constexpr std::u16string_view kSpanishNamesCheckBox = u"Temps en espagnol";
+inline constexpr std::u16string_view kSeveralTensesCheckBox = u"Plusieurs temps";
+inline constexpr std::u16string_view kSeveralTensesTip =
+    u"Coche plusieurs temps : chaque question est posée dans l'un d'eux.";
 inline constexpr std::u16string_view kTenseGroupTitle = u" Temps à réviser ";
 inline constexpr std::u16string_view kStartButton = u"Commencer";
+inline constexpr std::u16string_view kOptionsGroupTitle = u" Options ";
+inline constexpr std::u16string_view kVerbsCaption = u"Verbes :";
+// In the order of VerbSet.
+inline constexpr std::array<std::u16string_view, 4> kVerbSetNames = {
+    u"Tous les verbes", u"Verbes irréguliers seulement", u"Verbes réguliers seulement",
+    u"Ma liste (un verbe par ligne) :"};
+inline constexpr std::u16string_view kOwnListName = u"Ma liste de verbes";
+inline constexpr std::u16string_view kOpenListButton = u"Ouvrir un fichier…";
+inline constexpr std::u16string_view kOpenListTitle = u"Ouvrir une liste de verbes";
+inline constexpr std::u16string_view kOpenListFilter = u"Textes (*.txt);;Tous les fichiers (*)";
+inline constexpr std::u16string_view kQuestionCountCaption = u"Questions par test :";
+// "10 questions par test", the accessible name of the choice "10".
+std::u16string QuestionCountName(int count);
+inline constexpr std::u16string_view kVosotrosCheckBox = u"Avec vosotros";
+inline constexpr std::u16string_view kVosotrosTip =
+    u"Sans vosotros, comme en Amérique latine : la deuxième personne du pluriel n'est jamais demandée.";
+inline constexpr std::u16string_view kAccentsCaption = u"Accents :";
+// In the order of AccentCheck.
+inline constexpr std::array<std::u16string_view, 2> kAccentCheckNames = {u"Exigés", u"Pardonnés"};
+inline constexpr std::array<std::u16string_view, 2> kAccentCheckTips = {
+    u"Une réponse sans ses accents est fausse.",
+    u"Une réponse juste aux accents près compte, mais jamais une autre forme du verbe (hablo pour habló)."};
 
 // Quiz window.
 inline constexpr std::u16string_view kOkButton = u"OK";
+inline constexpr std::u16string_view kOkName = u"Valider la réponse";
 inline constexpr std::u16string_view kAnswerCaption = u"Ta réponse";
-inline constexpr std::array<std::u16string_view, 5> kAccentLetters = {u"á", u"í", u"ó", u"ú", u"ñ"};
+inline constexpr std::u16string_view kQuestionName = u"Question";
+
+// The accent buttons, their capitals and the letter of their shortcut
+// (Alt+letter, Alt+Shift+letter for the capital): no dead key needed.
+struct AccentKey {
+  std::u16string_view letter;
+  std::u16string_view capital;
+  char key;
+};
+inline constexpr std::array<AccentKey, 5> kAccentKeys = {{
+    {u"á", u"Á", 'A'}, {u"í", u"Í", 'I'}, {u"ó", u"Ó", 'O'}, {u"ú", u"Ú", 'U'}, {u"ñ", u"Ñ", 'N'},
+}};
+// "Alt+A (Maj : Á)", beside the button.
+std::u16string AccentShortcutText(const AccentKey& key);
+// "á : Alt+A ; Á : Alt+Maj+A", the button's tooltip.
+std::u16string AccentTipText(const AccentKey& key);
+// "Écrire á", the button's accessible name.
+std::u16string AccentButtonName(const AccentKey& key);
 
 // Messages.
 inline constexpr std::u16string_view kEmptyAnswer = u"Entre une réponse avant d'appuyer sur OK !";
 inline constexpr std::u16string_view kRightAnswer = u"Juste !";
-inline constexpr std::u16string_view kNoQuestionInTense =
-    u"Ce temps n'a pas encore de questions : choisis-en un autre !";
+inline constexpr std::u16string_view kNoTenseTicked = u"Coche au moins un temps avant de commencer !";
+inline constexpr std::u16string_view kOwnListHasNoVerb =
+    u"Ta liste n'a aucun verbe à conjuguer : écris un infinitif par ligne (hablar, comer, vivir...) !";
+inline constexpr std::u16string_view kNoQuestionInChoices =
+    u"Ces choix ne laissent aucune question à poser : choisis d'autres temps ou d'autres verbes !";
+inline constexpr std::u16string_view kChoicesNotSaved =
+    u"Tes choix n'ont pas pu être enregistrés (disque plein ou protégé ?) : ils valent pour cette fois.";
 
 // "Question n°7"
 std::u16string QuestionCounterText(int questionNumber);
 // "Score : 7/20"
-std::u16string ScoreText(int score);
-// Two lines, the break being a carriage return:
-// Conjuga el verbo " hablar " a la \r primera persona del singular (Yo ) por favor.
-std::u16string PromptText(std::u16string_view verb, int person);
-// "Faux ! La bonne réponse était : hablara/hablase"
-std::u16string WrongAnswerText(std::u16string_view expected);
+std::u16string ScoreText(int score, int questionCount);
+// The question in Spanish, its lines parted by carriage returns (shown as "|"):
+//   Conjuga el verbo « tener »|en la primera persona del singular (yo).
+//   Conjuga el verbo « hablar »|en gerundio.
+//   Conjuga el verbo « tener »|en la tercera persona del singular (usted)|del imperativo afirmativo.
+std::u16string PromptText(std::u16string_view verb, int person, int tense);
+// For a pronominal verb, a line in French under the question saying where the
+// pronoun goes ("Avec le pronom : te …"); empty for any other verb.
+std::u16string PronounNoteText(std::u16string_view verb, int person, int tense);
+// "Presque ! On écrit : habló"
+std::u16string AlmostRightText(std::u16string_view form);
+// "Faux ! La bonne réponse était : tengo (tener, yo)"
+std::u16string WrongAnswerText(std::u16string_view expected, std::u16string_view verb, int person, int tense);
 // "Fini !", a line feed, "Score : 7/20 !"
-std::u16string EndOfTestText(int score);
+std::u16string EndOfTestText(int score, int questionCount);
+// "Écartés : hablarr, 12ar" under the learner's list; empty when nothing is left out.
+std::u16string LeftOutText(std::span<const std::u16string> words);
+
+// A verb list file that cannot be used; the list stays as it was.
+std::u16string FileUnreadableText(std::u16string_view path);
+std::u16string FileNotUtf8Text(std::u16string_view path);
+std::u16string FileTooLargeText(std::u16string_view path);
 
 // Start-up without a display: one line naming how to run `program` under a
 // virtual display.
