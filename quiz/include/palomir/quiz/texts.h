@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "palomir/quiz/history.h"
+
 namespace palomir::quiz::text {
 
 inline constexpr std::u16string_view kApplicationTitle = u"Palomir";
@@ -27,6 +29,14 @@ inline constexpr std::u16string_view kEmptyAnswer = u"Entre une réponse avant d
 inline constexpr std::u16string_view kRightAnswer = u"Juste !";
 inline constexpr std::u16string_view kNoQuestionInTense =
     u"Ce temps n'a pas encore de questions : choisis-en un autre !";
+
+// History: the columns of its export (CSV), in order.
+inline constexpr std::array<std::u16string_view, 9> kHistoryCsvColumns = {
+    u"date (UTC)", u"test", u"verbe", u"temps", u"personne", u"réponse", u"attendu", u"juste", u"erreur"};
+
+// What the learner is told, once, about the history; `where` is the folder
+// or, for a file put aside, its new name.
+std::u16string HistoryNoticeText(HistoryProblem problem, std::u16string_view where);
 
 // "Question n°7"
 std::u16string QuestionCounterText(int questionNumber);
