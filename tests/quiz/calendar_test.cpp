@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_clock.h"
+#include "palomir/quiz/memory_history.h"
 #include "time_zone.h"
 
 namespace palomir::quiz {
@@ -38,6 +39,21 @@ TEST_F(Calendar, AWeekBeginsOnMonday) {
   EXPECT_EQ(PeriodStart(Date(2024, 4, 1), Period::kWeek), Date(2024, 4, 1));    // a Monday
   EXPECT_EQ(PeriodStart(Date(2024, 4, 3), Period::kWeek), Date(2024, 4, 1));
   EXPECT_EQ(PeriodStart(Date(2024, 3, 31), Period::kDay), Date(2024, 3, 31));
+}
+
+// Today runs to local midnight; the week is today and the 6 days after.
+TEST_F(Calendar, ItemsDueTodayAndThisWeek) {
+  using std::chrono::days;
+  using std::chrono::hours;
+  const Time now = Utc(2024, 3, 30, 10);  // Saturday, 11:00 in Paris
+  MemoryHistory history;
+  history.Record({now - days{1} + hours{10}, 1, {u"ser", 0, 0}, u"x", u"soy", false, ""});  // due 21:00
+  history.Record({now - days{3} + hours{13}, 1, {u"ser", 0, 1}, u"eres", u"eres", true, ""});  // due at midnight
+  history.Record({now, 1, {u"ser", 0, 2}, u"es", u"es", true, ""});                        // due Tuesday
+  history.Record({now + days{4}, 2, {u"ser", 0, 3}, u"somos", u"somos", true, ""});         // due next Saturday
+  const DueCounts counts = CountDue(history, now);
+  EXPECT_EQ(counts.today, 1);
+  EXPECT_EQ(counts.week, 3);
 }
 
 }  // namespace
