@@ -116,9 +116,12 @@ void SqliteHistory::Open(const quiz::Clock& clock) {
   }
   Close();
   if (state != FileState::kUnusable && state != FileState::kDamaged) {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-    connected_ = true;
-    if (!OpenForReading(db, path_)) Close();
+    const bool readable = [this] {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+      connected_ = true;
+      return OpenForReading(db, path_);
+    }();
+    if (!readable) Close();
   }
   StopRecording(ProblemOf(state, folder_));
 }
