@@ -69,7 +69,8 @@ std::optional<Time> MemoryHistory::EarliestDue(std::span<const int> tenses) cons
 }
 
 int MemoryHistory::DueCount(Time until) const {
-  return static_cast<int>(std::ranges::count_if(schedule_, [until](const auto& entry) { return entry.second.due <= until; }));
+  return static_cast<int>(
+      std::ranges::count_if(schedule_, [until](const auto& entry) { return entry.second.due <= until; }));
 }
 
 std::vector<ProgressPoint> MemoryHistory::Progress(Period period) const {
@@ -91,16 +92,18 @@ std::vector<VerbMisses> MemoryHistory::MostMissedVerbs(Time since, std::size_t l
   std::map<std::u16string, int> counts;
   for (const Answer& answer : answers_)
     if (!answer.right && answer.time >= since) ++counts[answer.item.verb];
-  return Ranked<std::u16string, VerbMisses>(counts, limit,
-                                            [](const std::u16string& verb, int misses) { return VerbMisses{verb, misses}; });
+  return Ranked<std::u16string, VerbMisses>(counts, limit, [](const std::u16string& verb, int misses) {
+    return VerbMisses{verb, misses};
+  });
 }
 
 std::vector<PairMisses> MemoryHistory::MostMissedPairs(Time since, std::size_t limit) const {
   std::map<std::pair<std::u16string, int>, int> counts;
   for (const Answer& answer : answers_)
     if (!answer.right && answer.time >= since) ++counts[{answer.item.verb, answer.item.tense}];
-  return Ranked<std::pair<std::u16string, int>, PairMisses>(
-      counts, limit, [](const auto& pair, int misses) { return PairMisses{pair.first, pair.second, misses}; });
+  return Ranked<std::pair<std::u16string, int>, PairMisses>(counts, limit, [](const auto& pair, int misses) {
+    return PairMisses{pair.first, pair.second, misses};
+  });
 }
 
 void MemoryHistory::ForEachAnswer(const std::function<void(const Answer&)>& visit) const {

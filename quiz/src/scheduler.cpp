@@ -25,9 +25,9 @@ namespace palomir::quiz {
 namespace {
 
 // The published FSRS-5 default parameters w0..w18.
-constexpr std::array<double, 19> w = {0.40255, 1.18385, 3.173,   15.69105, 7.1949, 0.5345, 1.4604,
-                                      0.0046,  1.54575, 0.1192,  1.01925,  1.9395, 0.11,   0.29605,
-                                      2.2698,  0.2315,  2.9898,  0.51655,  0.6621};
+constexpr std::array<double, 19> w = {0.40255, 1.18385, 3.173,  15.69105, 7.1949, 0.5345, 1.4604,
+                                      0.0046,  1.54575, 0.1192, 1.01925,  1.9395, 0.11,   0.29605,
+                                      2.2698,  0.2315,  2.9898, 0.51655,  0.6621};
 
 constexpr double kDecay = -0.5;
 constexpr double kFactor = 19.0 / 81.0;  // 0.9^(1 / kDecay) - 1
@@ -59,8 +59,8 @@ double StabilityAfterRecall(const MemoryState& memory, double retrievability, Gr
 }
 
 double StabilityAfterLapse(const MemoryState& memory, double retrievability) {
-  const double relearnt = w[11] * std::pow(memory.difficulty, -w[12]) *
-                          (std::pow(memory.stability + 1, w[13]) - 1) * std::exp(w[14] * (1 - retrievability));
+  const double relearnt = w[11] * std::pow(memory.difficulty, -w[12]) * (std::pow(memory.stability + 1, w[13]) - 1) *
+                          std::exp(w[14] * (1 - retrievability));
   return std::min(relearnt, memory.stability);
 }
 
@@ -92,7 +92,8 @@ ReviewState Review(const std::optional<ReviewState>& previous, Grade grade, Time
     memory = {InitialStability(grade), ClampDifficulty(InitialDifficulty(grade))};
   } else {
     // A clock set back counts as no time at all.
-    const double elapsedDays = std::max(0.0, static_cast<double>((when - previous->lastReview).count()) / kSecondsPerDay);
+    const double elapsedDays =
+        std::max(0.0, static_cast<double>((when - previous->lastReview).count()) / kSecondsPerDay);
     memory = {std::clamp(NextStability(previous->memory, elapsedDays, grade), kMinStability,
                          static_cast<double>(kMaxIntervalDays)),
               NextDifficulty(previous->memory.difficulty, grade)};

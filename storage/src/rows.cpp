@@ -21,8 +21,9 @@ qint64 Seconds(quiz::Time time) { return time.time_since_epoch().count(); }
 quiz::Time TimeAt(qint64 seconds) { return quiz::Time{std::chrono::seconds{seconds}}; }
 
 bool InsertAnswer(QSqlQuery& query, const quiz::Answer& answer) {
-  query.prepare(QStringLiteral("INSERT INTO answers (time, test, verb, tense, person, typed, expected, correct, kind) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  query.prepare(
+      QStringLiteral("INSERT INTO answers (time, test, verb, tense, person, typed, expected, correct, kind) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   query.addBindValue(Seconds(answer.time));
   query.addBindValue(static_cast<qint64>(answer.test));
   query.addBindValue(ToQString(answer.item.verb));
@@ -48,8 +49,9 @@ quiz::Answer ReadAnswer(const QSqlQuery& query) {
 }
 
 bool ReadSchedule(QSqlQuery& query, const quiz::Item& item, std::optional<quiz::ReviewState>& state) {
-  query.prepare(QStringLiteral("SELECT stability, difficulty, last_review, due FROM schedule "
-                               "WHERE verb = ? AND tense = ? AND person = ?"));
+  query.prepare(
+      QStringLiteral("SELECT stability, difficulty, last_review, due FROM schedule "
+                     "WHERE verb = ? AND tense = ? AND person = ?"));
   query.addBindValue(ToQString(item.verb));
   query.addBindValue(item.tense);
   query.addBindValue(item.person);
@@ -60,8 +62,9 @@ bool ReadSchedule(QSqlQuery& query, const quiz::Item& item, std::optional<quiz::
 }
 
 bool WriteSchedule(QSqlQuery& query, const quiz::Item& item, const quiz::ReviewState& state) {
-  query.prepare(QStringLiteral("INSERT OR REPLACE INTO schedule (verb, tense, person, stability, difficulty, "
-                               "last_review, due) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+  query.prepare(
+      QStringLiteral("INSERT OR REPLACE INTO schedule (verb, tense, person, stability, difficulty, "
+                     "last_review, due) VALUES (?, ?, ?, ?, ?, ?, ?)"));
   query.addBindValue(ToQString(item.verb));
   query.addBindValue(item.tense);
   query.addBindValue(item.person);

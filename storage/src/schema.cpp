@@ -53,7 +53,8 @@ constexpr std::array<const char*, 3> kVersion2 = {
 
 // The schedules the answers already given lead to, in the order they were given.
 bool ScheduleFromAnswers(QSqlQuery& query) {
-  if (!query.exec(QStringLiteral("SELECT verb, tense, person, time, correct, kind FROM answers ORDER BY id"))) return false;
+  if (!query.exec(QStringLiteral("SELECT verb, tense, person, time, correct, kind FROM answers ORDER BY id")))
+    return false;
   std::map<quiz::Item, quiz::ReviewState> schedule;
   while (query.next()) {
     const quiz::Item item{FromQString(query.value(0).toString()), query.value(1).toInt(), query.value(2).toInt()};

@@ -34,16 +34,21 @@ QString NewConnectionName() {
 HistoryProblem FolderProblem(const QString& folder) {
   const QFileInfo info(folder);
   return info.isDir() && info.isReadable() && !info.isWritable() ? HistoryProblem::kReadOnly
-                                                                  : HistoryProblem::kFolderUnusable;
+                                                                 : HistoryProblem::kFolderUnusable;
 }
 
 HistoryProblem ProblemOf(FileState state, const QString& folder) {
   switch (state) {
-    case FileState::kFull: return HistoryProblem::kDiskFull;
-    case FileState::kReadOnly: return HistoryProblem::kReadOnly;
-    case FileState::kUnusable: return FolderProblem(folder);
-    case FileState::kNewer: return HistoryProblem::kNewerVersion;
-    default: return HistoryProblem::kWriteFailed;
+    case FileState::kFull:
+      return HistoryProblem::kDiskFull;
+    case FileState::kReadOnly:
+      return HistoryProblem::kReadOnly;
+    case FileState::kUnusable:
+      return FolderProblem(folder);
+    case FileState::kNewer:
+      return HistoryProblem::kNewerVersion;
+    default:
+      return HistoryProblem::kWriteFailed;
   }
 }
 
@@ -61,7 +66,8 @@ qint64 SqlLimit(std::size_t limit) {
 
 std::chrono::sys_days DateAt(const QString& isoDate) {
   constexpr qint64 kJulianDayOf1970 = 2440588;
-  return std::chrono::sys_days{std::chrono::days{QDate::fromString(isoDate, Qt::ISODate).toJulianDay() - kJulianDayOf1970}};
+  return std::chrono::sys_days{
+      std::chrono::days{QDate::fromString(isoDate, Qt::ISODate).toJulianDay() - kJulianDayOf1970}};
 }
 
 // Runs `sql` with `values` bound in order and hands each row to `row`; does
@@ -153,8 +159,9 @@ std::optional<std::u16string> SqliteHistory::TakeNotice() {
 }
 
 quiz::TestId SqliteHistory::BeginTest() {
-  ForEachRow(ConnectionName(), QStringLiteral("SELECT max(test) FROM answers"), {},
-             [this](const QSqlQuery& query) { lastTest_ = std::max<quiz::TestId>(lastTest_, query.value(0).toLongLong()); });
+  ForEachRow(ConnectionName(), QStringLiteral("SELECT max(test) FROM answers"), {}, [this](const QSqlQuery& query) {
+    lastTest_ = std::max<quiz::TestId>(lastTest_, query.value(0).toLongLong());
+  });
   return ++lastTest_;
 }
 
@@ -163,12 +170,11 @@ bool SqliteHistory::Record(const quiz::Answer& answer) {
   if (!writable_) return false;
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   std::optional<quiz::ReviewState> previous;
-  const bool kept =
-      query.exec(QStringLiteral("BEGIN IMMEDIATE")) && InsertAnswer(query, answer) &&
-      ReadSchedule(query, answer.item, previous) &&
-      WriteSchedule(query, answer.item,
-                    quiz::Review(previous, quiz::GradeOf(answer.right, answer.kind), answer.time)) &&
-      query.exec(QStringLiteral("COMMIT"));
+  const bool kept = query.exec(QStringLiteral("BEGIN IMMEDIATE")) && InsertAnswer(query, answer) &&
+                    ReadSchedule(query, answer.item, previous) &&
+                    WriteSchedule(query, answer.item,
+                                  quiz::Review(previous, quiz::GradeOf(answer.right, answer.kind), answer.time)) &&
+                    query.exec(QStringLiteral("COMMIT"));
   if (kept) {
     recording_ = true;
     return true;
@@ -201,14 +207,15 @@ std::vector<quiz::ItemSchedule> SqliteHistory::DueItems(quiz::Time until, std::s
   ForEachRow(ConnectionName(),
              QStringLiteral("SELECT %1 FROM schedule WHERE due <= ?%2 ORDER BY due, tense, verb, person LIMIT ?")
                  .arg(QLatin1String(kScheduleColumns), TenseCondition(tenses)),
-             {Seconds(until), SqlLimit(limit)}, [&](const QSqlQuery& query) { due.push_back(ReadItemSchedule(query)); });
+             {Seconds(until), SqlLimit(limit)},
+             [&](const QSqlQuery& query) { due.push_back(ReadItemSchedule(query)); });
   return due;
 }
 
 std::optional<quiz::Time> SqliteHistory::EarliestDue(std::span<const int> tenses) const {
   std::optional<quiz::Time> earliest;
-  ForEachRow(ConnectionName(), QStringLiteral("SELECT min(due) FROM schedule WHERE 1%1").arg(TenseCondition(tenses)), {},
-             [&](const QSqlQuery& query) {
+  ForEachRow(ConnectionName(), QStringLiteral("SELECT min(due) FROM schedule WHERE 1%1").arg(TenseCondition(tenses)),
+             {}, [&](const QSqlQuery& query) {
                if (!query.isNull(0)) earliest = TimeAt(query.value(0).toLongLong());
              });
   return earliest;
@@ -251,12 +258,13 @@ std::vector<quiz::VerbMisses> SqliteHistory::MostMissedVerbs(quiz::Time since, s
 
 std::vector<quiz::PairMisses> SqliteHistory::MostMissedPairs(quiz::Time since, std::size_t limit) const {
   std::vector<quiz::PairMisses> pairs;
-  ForEachRow(ConnectionName(),
-             QStringLiteral("SELECT verb, tense, count(*) AS misses FROM answers WHERE correct = 0 AND time >= ? "
-                            "GROUP BY verb, tense ORDER BY misses DESC, verb, tense LIMIT ?"),
-             {Seconds(since), SqlLimit(limit)}, [&](const QSqlQuery& query) {
-               pairs.push_back({FromQString(query.value(0).toString()), query.value(1).toInt(), query.value(2).toInt()});
-             });
+  ForEachRow(
+      ConnectionName(),
+      QStringLiteral("SELECT verb, tense, count(*) AS misses FROM answers WHERE correct = 0 AND time >= ? "
+                     "GROUP BY verb, tense ORDER BY misses DESC, verb, tense LIMIT ?"),
+      {Seconds(since), SqlLimit(limit)}, [&](const QSqlQuery& query) {
+        pairs.push_back({FromQString(query.value(0).toString()), query.value(1).toInt(), query.value(2).toInt()});
+      });
   return pairs;
 }
 

@@ -51,10 +51,10 @@ TYPED_TEST_P(HistoryContract, AnswersReadBackByTestAsGiven) {
   const TestId first = history.BeginTest();
   const std::vector<Answer> firstTest = {
       this->Given(this->t0, first, {u"hablar", kPresentIndicative, 0}, true, u"  Hablo "),
-      this->Given(this->t0 + std::chrono::seconds{30}, first, {u"ser", kPresentIndicative, 1}, false,
-                  u"e\"s, \r\n\tñ", u"eres", std::string(mistake::kPerson)),
-      this->Given(this->t0 - std::chrono::hours{1}, first, {u"hablar", kImperfectSubjunctive, 0}, false,
-                  u"hablára", u"hablara/hablase", std::string(mistake::kAccent)),
+      this->Given(this->t0 + std::chrono::seconds{30}, first, {u"ser", kPresentIndicative, 1}, false, u"e\"s, \r\n\tñ",
+                  u"eres", std::string(mistake::kPerson)),
+      this->Given(this->t0 - std::chrono::hours{1}, first, {u"hablar", kImperfectSubjunctive, 0}, false, u"hablára",
+                  u"hablara/hablase", std::string(mistake::kAccent)),
   };
   this->RecordAll(firstTest);
   const TestId second = history.BeginTest();
@@ -108,9 +108,8 @@ TYPED_TEST_P(HistoryContract, DueItemsComeMostOverdueFirst) {
   const Item c{u"ir", kPresentSubjunctive, 4};
   const Item d{u"vivir", kPresentIndicative, 0};
   const Item e{u"comer", kPresentIndicative, 3};  // due with `a`: the verb orders them
-  this->RecordAll({this->Given(day(0), 1, a, true), this->Given(day(1), 1, b, false),
-                   this->Given(day(0.5), 1, c, true), this->Given(day(10), 1, d, true),
-                   this->Given(day(0), 1, e, true)});
+  this->RecordAll({this->Given(day(0), 1, a, true), this->Given(day(1), 1, b, false), this->Given(day(0.5), 1, c, true),
+                   this->Given(day(10), 1, d, true), this->Given(day(0), 1, e, true)});
 
   const auto items = [](const std::vector<ItemSchedule>& due) {
     std::vector<Item> items;
@@ -139,20 +138,18 @@ TYPED_TEST_P(HistoryContract, ProgressCountsRightAnswersByLocalDayAndWeek) {
   auto& history = *this->history;
   const Item present{u"ser", kPresentIndicative, 0};
   const Item subjunctive{u"ser", kPresentSubjunctive, 0};
-  this->RecordAll({this->Given(Utc(2024, 3, 30, 22, 30), 1, present, true),
-                   this->Given(Utc(2024, 3, 30, 23, 30), 1, present, false),
-                   this->Given(Utc(2024, 3, 31, 12), 2, present, true),
-                   this->Given(Utc(2024, 4, 1, 10), 3, present, false),
-                   this->Given(Utc(2024, 3, 31, 10), 2, subjunctive, true)});
+  this->RecordAll(
+      {this->Given(Utc(2024, 3, 30, 22, 30), 1, present, true),
+       this->Given(Utc(2024, 3, 30, 23, 30), 1, present, false), this->Given(Utc(2024, 3, 31, 12), 2, present, true),
+       this->Given(Utc(2024, 4, 1, 10), 3, present, false), this->Given(Utc(2024, 3, 31, 10), 2, subjunctive, true)});
 
   using std::chrono::sys_days;
   using std::chrono::year;
   const auto date = [](unsigned month, unsigned day) { return sys_days{year{2024} / month / day}; };
-  EXPECT_EQ(history.Progress(Period::kDay),
-            (std::vector<ProgressPoint>{{kPresentIndicative, date(3, 30), 1, 1},
-                                        {kPresentIndicative, date(3, 31), 2, 1},
-                                        {kPresentIndicative, date(4, 1), 1, 0},
-                                        {kPresentSubjunctive, date(3, 31), 1, 1}}));
+  EXPECT_EQ(history.Progress(Period::kDay), (std::vector<ProgressPoint>{{kPresentIndicative, date(3, 30), 1, 1},
+                                                                        {kPresentIndicative, date(3, 31), 2, 1},
+                                                                        {kPresentIndicative, date(4, 1), 1, 0},
+                                                                        {kPresentSubjunctive, date(3, 31), 1, 1}}));
   EXPECT_EQ(history.Progress(Period::kWeek), (std::vector<ProgressPoint>{{kPresentIndicative, date(3, 25), 3, 2},
                                                                          {kPresentIndicative, date(4, 1), 1, 0},
                                                                          {kPresentSubjunctive, date(3, 25), 1, 1}}));

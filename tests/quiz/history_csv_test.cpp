@@ -17,10 +17,15 @@ TEST(HistoryCsv, AnEmptyHistoryIsTheHeaderAlone) { EXPECT_EQ(HistoryCsv(MemoryHi
 
 TEST(HistoryCsv, OneLinePerAnswerOldestFirstWithFieldsQuotedWhenTheyMustBe) {
   MemoryHistory history;
-  history.Record({Utc(2024, 3, 30, 9, 5, 7), 2, {u"ser", kPresentIndicative, 1}, u"e\"s, o\r\nno", u"eres", false,
-                  "person"});
-  history.Record({Utc(2024, 3, 30, 9, 5, 1), 2, {u"hablar", kImperfectSubjunctive, 3}, u"habláramos",
-                  u"habláramos/hablásemos", true, ""});
+  history.Record(
+      {Utc(2024, 3, 30, 9, 5, 7), 2, {u"ser", kPresentIndicative, 1}, u"e\"s, o\r\nno", u"eres", false, "person"});
+  history.Record({Utc(2024, 3, 30, 9, 5, 1),
+                  2,
+                  {u"hablar", kImperfectSubjunctive, 3},
+                  u"habláramos",
+                  u"habláramos/hablásemos",
+                  true,
+                  ""});
   EXPECT_EQ(HistoryCsv(history),
             std::string(kHeader) +
                 "2024-03-30T09:05:01Z,2,hablar,Imparfait du Subjonctif,Nosotros,habláramos,habláramos/hablásemos,1,\r\n"

@@ -56,12 +56,13 @@ TEST_P(DamagedFile, IsPutAsideUnchangedAndANewHistoryBegins) {
   MakeHistory(300);
   GetParam().apply(FilePath());
   const QByteArray damaged = Contents(FilePath());
-  const QString asideName = QLatin1String(kHistoryFileName) + QStringLiteral(".corrupt-") +
-                            QDateTime::fromSecsSinceEpoch(clock.now.time_since_epoch().count())
-                                .toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const QString asideName =
+      QLatin1String(kHistoryFileName) + QStringLiteral(".corrupt-") +
+      QDateTime::fromSecsSinceEpoch(clock.now.time_since_epoch().count()).toString(QStringLiteral("yyyyMMdd-HHmmss"));
 
   const auto history = Open();
-  EXPECT_EQ(history->TakeNotice(), quiz::text::HistoryNoticeText(HistoryProblem::kMovedAside, asideName.toStdU16String()));
+  EXPECT_EQ(history->TakeNotice(),
+            quiz::text::HistoryNoticeText(HistoryProblem::kMovedAside, asideName.toStdU16String()));
   EXPECT_FALSE(history->TakeNotice());
   EXPECT_EQ(Contents(Folder() + QLatin1Char('/') + asideName), damaged);
   EXPECT_TRUE(history->IsRecording());
@@ -96,8 +97,9 @@ ProbeReport ProbeAsNobody(const QString& folder) {
     const auto equals = line.indexOf(QLatin1Char('='));
     if (equals > 0) values[line.left(equals)] = line.mid(equals + 1);
   }
-  return {values[QStringLiteral("recording")] == QStringLiteral("1"), values[QStringLiteral("kept")] == QStringLiteral("1"),
-          values[QStringLiteral("answers")].toInt(), values[QStringLiteral("notice")].toStdU16String()};
+  return {values[QStringLiteral("recording")] == QStringLiteral("1"),
+          values[QStringLiteral("kept")] == QStringLiteral("1"), values[QStringLiteral("answers")].toInt(),
+          values[QStringLiteral("notice")].toStdU16String()};
 }
 
 // Sets permissions for the life of the object.
@@ -114,9 +116,9 @@ class ScopedPermissions {
   QFileDevice::Permissions saved_;
 };
 
-constexpr QFileDevice::Permissions kReadAndList =
-    QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-    QFileDevice::ReadOther | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions kReadAndList = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                  QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                  QFileDevice::ReadOther | QFileDevice::ExeOther;
 
 class RefusingFolder : public StorageTest {
  protected:

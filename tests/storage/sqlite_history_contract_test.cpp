@@ -8,7 +8,9 @@ namespace palomir::quiz::testing {
 namespace {
 
 struct SqliteHistoryMaker {
-  std::unique_ptr<storage::SqliteHistory> Make() { return std::make_unique<storage::SqliteHistory>(folder.path(), clock); }
+  std::unique_ptr<storage::SqliteHistory> Make() {
+    return std::make_unique<storage::SqliteHistory>(folder.path(), clock);
+  }
 
   QTemporaryDir folder;
   FakeClock clock;

@@ -31,7 +31,7 @@ TEST_F(StorageTest, AnswersAndSchedulesAreKeptAcrossOpenings) {
 }
 
 struct FolderCase {
-  const char* dataDir;  // PALOMIR_DATA_DIR, nullptr for unset
+  const char* dataDir;   // PALOMIR_DATA_DIR, nullptr for unset
   const char* expected;  // relative to XDG_DATA_HOME when it does not begin with "/"
 };
 
@@ -54,12 +54,13 @@ class HistoryFolderChoice : public ::testing::TestWithParam<FolderCase> {
 TEST_P(HistoryFolderChoice, ComesFromPalomirDataDirElseTheLearnersDataFolder) {
   const FolderCase& folderCase = GetParam();
   qputenv("XDG_DATA_HOME", "/home/ana/.local/share");
-  if (folderCase.dataDir) qputenv("PALOMIR_DATA_DIR", folderCase.dataDir);
-  else qunsetenv("PALOMIR_DATA_DIR");
+  if (folderCase.dataDir)
+    qputenv("PALOMIR_DATA_DIR", folderCase.dataDir);
+  else
+    qunsetenv("PALOMIR_DATA_DIR");
   const QString expected = QString::fromUtf8(folderCase.expected);
-  EXPECT_EQ(HistoryFolder(), expected.startsWith(QLatin1Char('/'))
-                                 ? expected
-                                 : QStringLiteral("/home/ana/.local/share/") + expected);
+  EXPECT_EQ(HistoryFolder(),
+            expected.startsWith(QLatin1Char('/')) ? expected : QStringLiteral("/home/ana/.local/share/") + expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Environment, HistoryFolderChoice,
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Environment, HistoryFolderChoice,
                                            FolderCase{"", "palomir_storage_tests"},
                                            FolderCase{nullptr, "palomir_storage_tests"}));
 
-// A file as the first version of the program wrote it: answers alone.
+// A file of schema version 1: answers alone.
 constexpr const char* kFirstVersion[] = {
     "CREATE TABLE answers (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, test INTEGER NOT NULL,"
     " verb TEXT NOT NULL, tense INTEGER NOT NULL, person INTEGER NOT NULL, typed TEXT NOT NULL,"
@@ -98,14 +99,14 @@ TEST_F(StorageTest, AFileOfTheFirstVersionIsBroughtUpToDateWithItsSchedules) {
   const quiz::Time secondDay = Utc(2024, 4, 2, 10);
   const auto pensar = history->Schedule({u"pensar", 0, 0});
   ASSERT_TRUE(pensar);
-  EXPECT_EQ(pensar->due,
-            quiz::Review(quiz::Review(std::nullopt, quiz::Grade::kAgain, Utc(2024, 3, 30, 10)), quiz::Grade::kGood,
-                         secondDay)
-                .due);
+  EXPECT_EQ(pensar->due, quiz::Review(quiz::Review(std::nullopt, quiz::Grade::kAgain, Utc(2024, 3, 30, 10)),
+                                      quiz::Grade::kGood, secondDay)
+                             .due);
   // tener, answered right at 10:00:30, is due 3 days later.
   EXPECT_EQ(history->DueCount(secondDay + std::chrono::seconds{30}), 1);
 
-  const Answer diagnosed{secondDay, history->BeginTest(), {u"pensar", 0, 1}, u"pensás", u"piensas", false, "stem-change"};
+  const Answer diagnosed{secondDay, history->BeginTest(), {u"pensar", 0, 1}, u"pensás", u"piensas",
+                         false,     "stem-change"};
   EXPECT_EQ(diagnosed.test, 3);
   EXPECT_TRUE(history->Record(diagnosed));
   EXPECT_EQ(history->TestAnswers(3), std::vector<Answer>{diagnosed});
