@@ -83,6 +83,45 @@ std::u16string AccentButtonName(const AccentKey& key) { return u"Écrire " + std
 
 std::u16string QuestionCountName(int count) { return Decimal(count) + u" questions par test"; }
 
+namespace {
+
+// A notice: its text before `where`, then after it; a notice of answers not
+// kept opens and closes with the same two sentences.
+struct NoticeText {
+  HistoryProblem problem;
+  bool notKept;
+  std::u16string_view before;
+  std::u16string_view after;
+};
+
+constexpr std::u16string_view kNotKept = u"L'historique ne peut pas être enregistré : ";
+constexpr std::u16string_view kGoingOn = u" Le test continue sans historique.";
+
+constexpr std::array<NoticeText, 6> kNoticeTexts = {{
+    {HistoryProblem::kFolderUnusable, true, u"le dossier « ", u" » est inaccessible."},
+    {HistoryProblem::kReadOnly, true, u"l'écriture est interdite dans le dossier « ", u" »."},
+    {HistoryProblem::kDiskFull, true, u"le disque du dossier « ", u" » est plein."},
+    {HistoryProblem::kNewerVersion, true, u"celui du dossier « ", u" » vient d'une version plus récente de Palomir."},
+    {HistoryProblem::kWriteFailed, true, u"l'écriture dans le dossier « ", u" » a échoué."},
+    {HistoryProblem::kMovedAside, false, u"L'historique était abîmé : il a été mis de côté sous le nom « ",
+     u" » et un nouvel historique commence."},
+}};
+
+}  // namespace
+
+std::u16string HistoryNoticeText(HistoryProblem problem, std::u16string_view where) {
+  std::u16string message;
+  for (const NoticeText& text : kNoticeTexts) {
+    if (text.problem != problem) continue;
+    if (text.notKept) message += kNotKept;
+    message += text.before;
+    message += where;
+    message += text.after;
+    if (text.notKept) message += kGoingOn;
+  }
+  return message;
+}
+
 std::u16string QuestionCounterText(int questionNumber) { return u"Question n°" + Decimal(questionNumber); }
 
 std::u16string ScoreText(int score, int questionCount) {

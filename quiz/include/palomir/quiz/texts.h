@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "palomir/quiz/history.h"
+
 namespace palomir::quiz::text {
 
 inline constexpr std::u16string_view kApplicationTitle = u"Palomir";
@@ -76,6 +78,14 @@ inline constexpr std::u16string_view kNoQuestionInChoices =
     u"Ces choix ne laissent aucune question à poser : choisis d'autres temps ou d'autres verbes !";
 inline constexpr std::u16string_view kChoicesNotSaved =
     u"Tes choix n'ont pas pu être enregistrés (disque plein ou protégé ?) : ils valent pour cette fois.";
+
+// History: the columns of its export (CSV), in order.
+inline constexpr std::array<std::u16string_view, 9> kHistoryCsvColumns = {
+    u"date (UTC)", u"test", u"verbe", u"temps", u"personne", u"réponse", u"attendu", u"juste", u"erreur"};
+
+// What the learner is told, once, about the history; `where` is the folder
+// or, for a file put aside, its new name.
+std::u16string HistoryNoticeText(HistoryProblem problem, std::u16string_view where);
 
 // "Question n°7"
 std::u16string QuestionCounterText(int questionNumber);

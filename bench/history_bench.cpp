@@ -1,0 +1,136 @@
+// The learner's history on disk (SQLite through Qt SQL), in a temporary
+// folder on the build's disk: recording one answer with its commit synced,
+// and a history of 100,000 answers opened and read as the windows read it.
+// Every figure is wall-clock time: syncing to disk costs no CPU.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "palomir/quiz/calendar.h"
+#include "palomir/quiz/clock.h"
+#include "palomir/quiz/history_csv.h"
+#include "palomir/quiz/verb_pool.h"
+#include "palomir/storage/sqlite_history.h"
+#include "palomir/vocabulary.h"
+
+namespace {
+
+using palomir::quiz::Answer;
+using palomir::quiz::Time;
+using palomir::storage::SqliteHistory;
+
+constexpr int kLargeHistory = 100000;
+
+// A fixed moment: 2025-03-01 12:00 UTC, the day after a year of answers.
+class FixedClock final : public palomir::quiz::Clock {
+ public:
+  Time Now() const override { return Time{std::chrono::seconds{1740830400}}; }
+};
+
+const FixedClock kClock;
+
+// A year of answers, about 270 a day, to items drawn from the pool's verbs
+// and the 21 tenses; four in five right.
+Answer DrawnAnswer(std::mt19937& random, int index) {
+  const auto pool = palomir::quiz::VerbPool();
+  Answer answer;
+  answer.time = kClock.Now() - std::chrono::days{365} + std::chrono::seconds{index * (365 * 86400 / kLargeHistory)};
+  answer.test = 1 + index / 20;
+  answer.item = {std::u16string(pool[random() % pool.size()]), static_cast<int>(random() % palomir::kLearnerTenseCount),
+                 static_cast<int>(random() % palomir::kPersonCount)};
+  answer.typed = u"hablásemos";
+  answer.expected = u"habláramos/hablásemos";
+  answer.right = random() % 5 != 0;
+  return answer;
+}
+
+// Written once per run through the program's own code, commits unsynced so
+// that it takes seconds rather than minutes.
+QString LargeHistoryFolder() {
+  static QTemporaryDir folder;
+  static const bool written = [] {
+    SqliteHistory history(folder.path(), kClock);
+    QSqlQuery(QSqlDatabase::database(history.ConnectionName())).exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    std::mt19937 random(12);
+    for (int index = 0; index < kLargeHistory; ++index) history.Record(DrawnAnswer(random, index));
+    return true;
+  }();
+  (void)written;
+  return folder.path();
+}
+
+// What the tense window shows at start: the items due today and this week,
+// the first twenty due for a review, and when the next comes when none is.
+void TenseWindowFigures(const SqliteHistory& history) {
+  const Time now = kClock.Now();
+  benchmark::DoNotOptimize(palomir::quiz::CountDue(history, now));
+  benchmark::DoNotOptimize(history.DueItems(now, {}, 20));
+  benchmark::DoNotOptimize(history.EarliestDue({}));
+}
+
+void RecordOneAnswer(benchmark::State& state) {
+  QTemporaryDir folder;
+  SqliteHistory history(folder.path(), kClock);
+  std::mt19937 random(7);
+  int index = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(history.Record(DrawnAnswer(random, index++)));
+}
+
+void OpenLargeHistory(benchmark::State& state) {
+  const QString folder = LargeHistoryFolder();
+  for (auto _ : state) SqliteHistory history(folder, kClock);
+}
+
+void OpenLargeHistoryForTheTenseWindow(benchmark::State& state) {
+  const QString folder = LargeHistoryFolder();
+  for (auto _ : state) {
+    SqliteHistory history(folder, kClock);
+    TenseWindowFigures(history);
+  }
+}
+
+void TenseWindowFiguresOfLargeHistory(benchmark::State& state) {
+  SqliteHistory history(LargeHistoryFolder(), kClock);
+  for (auto _ : state) TenseWindowFigures(history);
+}
+
+// What the progress window reads: rates by day, the most missed verbs and pairs.
+void ProgressFiguresOfLargeHistory(benchmark::State& state) {
+  SqliteHistory history(LargeHistoryFolder(), kClock);
+  const Time monthAgo = kClock.Now() - std::chrono::days{30};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(history.Progress(palomir::quiz::Period::kDay));
+    benchmark::DoNotOptimize(history.MostMissedVerbs(monthAgo, 10));
+    benchmark::DoNotOptimize(history.MostMissedPairs(monthAgo, 10));
+  }
+}
+
+void ExportLargeHistory(benchmark::State& state) {
+  SqliteHistory history(LargeHistoryFolder(), kClock);
+  for (auto _ : state) benchmark::DoNotOptimize(palomir::quiz::HistoryCsv(history));
+}
+
+BENCHMARK(RecordOneAnswer)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenLargeHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OpenLargeHistoryForTheTenseWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(TenseWindowFiguresOfLargeHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ProgressFiguresOfLargeHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ExportLargeHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);  // Qt SQL loads its driver through it
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

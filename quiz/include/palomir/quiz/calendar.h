@@ -1,0 +1,21 @@
+// The learner's local calendar: what "today" and "this week" mean for the
+// history, in the time zone of the machine (TZ).
+#pragma once
+
+#include <chrono>
+
+#include "palomir/quiz/clock.h"
+#include "palomir/quiz/history.h"
+
+namespace palomir::quiz {
+
+// The local date `time` falls on.
+std::chrono::sys_days LocalDate(Time time);
+
+// The last second of the local day `daysAfter` days after the one `time` falls on.
+Time EndOfLocalDay(Time time, int daysAfter = 0);
+
+// The first date of the period `date` is in: itself, or the Monday of its week.
+std::chrono::sys_days PeriodStart(std::chrono::sys_days date, Period period);
+
+}  // namespace palomir::quiz

@@ -1,0 +1,64 @@
+// The learner's history in a SQLite file, through Qt SQL: every answer in its
+// own transaction (WAL journal, synced), so that nothing answered is lost.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "palomir/quiz/clock.h"
+#include "palomir/quiz/history.h"
+
+namespace palomir::storage {
+
+class SqliteHistory final : public quiz::History, public quiz::HistoryReport {
+ public:
+  // Opens the history kept in `folder` (made when missing): a damaged file
+  // is put aside and a new one begun, an older one brought up to date. It
+  // never fails: when answers cannot be kept, it keeps none, reads what it
+  // can and says why once (TakeNotice). `clock` names a file put aside.
+  SqliteHistory(const QString& folder, const quiz::Clock& clock);
+  ~SqliteHistory() override;
+  SqliteHistory(const SqliteHistory&) = delete;
+  SqliteHistory& operator=(const SqliteHistory&) = delete;
+
+  QString FilePath() const { return path_; }
+  // Its connection, for QSqlDatabase::database(); empty when none is open.
+  QString ConnectionName() const;
+
+  quiz::TestId BeginTest() override;
+  bool Record(const quiz::Answer& answer) override;
+  bool IsRecording() const override { return recording_; }
+  std::optional<std::u16string> TakeNotice() override;
+
+  std::vector<quiz::Answer> TestAnswers(quiz::TestId test) const override;
+  std::optional<quiz::ReviewState> Schedule(const quiz::Item& item) const override;
+  std::vector<quiz::ItemSchedule> DueItems(quiz::Time until, std::span<const int> tenses,
+                                           std::size_t limit) const override;
+  std::optional<quiz::Time> EarliestDue(std::span<const int> tenses) const override;
+  int DueCount(quiz::Time until) const override;
+
+  std::vector<quiz::ProgressPoint> Progress(quiz::Period period) const override;
+  std::vector<quiz::VerbMisses> MostMissedVerbs(quiz::Time since, std::size_t limit) const override;
+  std::vector<quiz::PairMisses> MostMissedPairs(quiz::Time since, std::size_t limit) const override;
+  void ForEachAnswer(const std::function<void(const quiz::Answer&)>& visit) const override;
+
+ private:
+  void Open(const quiz::Clock& clock);
+  void Close();
+  // Answers are not kept: tells why, unless a reason was told already.
+  void StopRecording(quiz::HistoryProblem problem);
+  void Tell(quiz::HistoryProblem problem, const QString& where);
+
+  QString folder_;
+  QString path_;
+  QString connection_;
+  bool connected_ = false;  // a connection to read from
+  bool writable_ = false;   // and to write to
+  bool recording_ = false;  // the last write worked
+  bool failureTold_ = false;
+  std::u16string notice_;
+  quiz::TestId lastTest_ = 0;
+};
+
+}  // namespace palomir::storage

@@ -1,0 +1,82 @@
+#include "rows.h"
+
+#include <QString>
+#include <QVariant>
+
+#include "qt_text.h"
+
+namespace palomir::storage {
+namespace {
+
+quiz::ReviewState StateAt(const QSqlQuery& query, int first) {
+  return {{query.value(first).toDouble(), query.value(first + 1).toDouble()},
+          TimeAt(query.value(first + 2).toLongLong()),
+          TimeAt(query.value(first + 3).toLongLong())};
+}
+
+}  // namespace
+
+qint64 Seconds(quiz::Time time) { return time.time_since_epoch().count(); }
+
+quiz::Time TimeAt(qint64 seconds) { return quiz::Time{std::chrono::seconds{seconds}}; }
+
+bool InsertAnswer(QSqlQuery& query, const quiz::Answer& answer) {
+  query.prepare(
+      QStringLiteral("INSERT INTO answers (time, test, verb, tense, person, typed, expected, correct, kind) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  query.addBindValue(Seconds(answer.time));
+  query.addBindValue(static_cast<qint64>(answer.test));
+  query.addBindValue(ToQString(answer.item.verb));
+  query.addBindValue(answer.item.tense);
+  query.addBindValue(answer.item.person);
+  query.addBindValue(ToQString(answer.typed));
+  query.addBindValue(ToQString(answer.expected));
+  query.addBindValue(answer.right ? 1 : 0);
+  query.addBindValue(QString::fromUtf8(answer.kind.data(), static_cast<qsizetype>(answer.kind.size())));
+  return query.exec();
+}
+
+quiz::Answer ReadAnswer(const QSqlQuery& query) {
+  quiz::Answer answer;
+  answer.time = TimeAt(query.value(0).toLongLong());
+  answer.test = query.value(1).toLongLong();
+  answer.item = {FromQString(query.value(2).toString()), query.value(3).toInt(), query.value(4).toInt()};
+  answer.typed = FromQString(query.value(5).toString());
+  answer.expected = FromQString(query.value(6).toString());
+  answer.right = query.value(7).toInt() != 0;
+  answer.kind = query.value(8).toString().toStdString();
+  return answer;
+}
+
+bool ReadSchedule(QSqlQuery& query, const quiz::Item& item, std::optional<quiz::ReviewState>& state) {
+  query.prepare(
+      QStringLiteral("SELECT stability, difficulty, last_review, due FROM schedule "
+                     "WHERE verb = ? AND tense = ? AND person = ?"));
+  query.addBindValue(ToQString(item.verb));
+  query.addBindValue(item.tense);
+  query.addBindValue(item.person);
+  if (!query.exec()) return false;
+  state.reset();
+  if (query.next()) state = StateAt(query, 0);
+  return true;
+}
+
+bool WriteSchedule(QSqlQuery& query, const quiz::Item& item, const quiz::ReviewState& state) {
+  query.prepare(
+      QStringLiteral("INSERT OR REPLACE INTO schedule (verb, tense, person, stability, difficulty, "
+                     "last_review, due) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+  query.addBindValue(ToQString(item.verb));
+  query.addBindValue(item.tense);
+  query.addBindValue(item.person);
+  query.addBindValue(state.memory.stability);
+  query.addBindValue(state.memory.difficulty);
+  query.addBindValue(Seconds(state.lastReview));
+  query.addBindValue(Seconds(state.due));
+  return query.exec();
+}
+
+quiz::ItemSchedule ReadItemSchedule(const QSqlQuery& query) {
+  return {{FromQString(query.value(0).toString()), query.value(1).toInt(), query.value(2).toInt()}, StateAt(query, 3)};
+}
+
+}  // namespace palomir::storage

@@ -1,0 +1,28 @@
+// The history's rows as SQL sees them: an answer, an item's schedule. Times
+// are whole seconds since 1970 in UTC.
+#pragma once
+
+#include <QSqlQuery>
+#include <optional>
+
+#include "palomir/quiz/history.h"
+
+namespace palomir::storage {
+
+// The columns ReadAnswer expects, in its order.
+inline constexpr char kAnswerColumns[] = "time, test, verb, tense, person, typed, expected, correct, kind";
+// The columns ReadItemSchedule expects, in its order.
+inline constexpr char kScheduleColumns[] = "verb, tense, person, stability, difficulty, last_review, due";
+
+qint64 Seconds(quiz::Time time);
+quiz::Time TimeAt(qint64 seconds);
+
+bool InsertAnswer(QSqlQuery& query, const quiz::Answer& answer);
+quiz::Answer ReadAnswer(const QSqlQuery& query);
+
+// False on an error; `state` is empty for an item never answered.
+bool ReadSchedule(QSqlQuery& query, const quiz::Item& item, std::optional<quiz::ReviewState>& state);
+bool WriteSchedule(QSqlQuery& query, const quiz::Item& item, const quiz::ReviewState& state);
+quiz::ItemSchedule ReadItemSchedule(const QSqlQuery& query);
+
+}  // namespace palomir::storage

@@ -1,0 +1,106 @@
+#include "schema.h"
+
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <map>
+#include <optional>
+#include <span>
+
+#include "qt_text.h"
+#include "rows.h"
+
+namespace palomir::storage {
+namespace {
+
+struct Migration {
+  int version;  // the version it reaches
+  std::span<const char* const> statements;
+  bool (*then)(QSqlQuery& query);  // a step after the statements, or null
+};
+
+// Version 1: the answers alone.
+constexpr std::array<const char*, 2> kVersion1 = {
+    "CREATE TABLE answers ("
+    " id INTEGER PRIMARY KEY,"
+    " time INTEGER NOT NULL,"
+    " test INTEGER NOT NULL,"
+    " verb TEXT NOT NULL,"
+    " tense INTEGER NOT NULL,"
+    " person INTEGER NOT NULL,"
+    " typed TEXT NOT NULL,"
+    " expected TEXT NOT NULL,"
+    " correct INTEGER NOT NULL)",
+    "CREATE INDEX answers_by_test ON answers (test)",
+};
+
+// Version 2: the kind of mistake, and each item's schedule so that what is
+// due is read without going through every answer.
+constexpr std::array<const char*, 3> kVersion2 = {
+    "ALTER TABLE answers ADD COLUMN kind TEXT NOT NULL DEFAULT ''",
+    "CREATE TABLE schedule ("
+    " verb TEXT NOT NULL,"
+    " tense INTEGER NOT NULL,"
+    " person INTEGER NOT NULL,"
+    " stability REAL NOT NULL,"
+    " difficulty REAL NOT NULL,"
+    " last_review INTEGER NOT NULL,"
+    " due INTEGER NOT NULL,"
+    " PRIMARY KEY (verb, tense, person)) WITHOUT ROWID",
+    "CREATE INDEX schedule_by_due ON schedule (due)",
+};
+
+// The schedules the answers already given lead to, in the order they were given.
+bool ScheduleFromAnswers(QSqlQuery& query) {
+  if (!query.exec(QStringLiteral("SELECT verb, tense, person, time, correct, kind FROM answers ORDER BY id")))
+    return false;
+  std::map<quiz::Item, quiz::ReviewState> schedule;
+  while (query.next()) {
+    const quiz::Item item{FromQString(query.value(0).toString()), query.value(1).toInt(), query.value(2).toInt()};
+    const auto found = schedule.find(item);
+    const std::optional<quiz::ReviewState> previous =
+        found == schedule.end() ? std::nullopt : std::optional<quiz::ReviewState>(found->second);
+    const quiz::Grade grade = quiz::GradeOf(query.value(4).toInt() != 0, query.value(5).toString().toStdString());
+    schedule[item] = quiz::Review(previous, grade, TimeAt(query.value(3).toLongLong()));
+  }
+  for (const auto& [item, state] : schedule)
+    if (!WriteSchedule(query, item, state)) return false;
+  return true;
+}
+
+constexpr std::array<Migration, 2> kMigrations = {{
+    {1, kVersion1, nullptr},
+    {2, kVersion2, ScheduleFromAnswers},
+}};
+static_assert(kMigrations.back().version == kSchemaVersion);
+
+}  // namespace
+
+MigrationOutcome Migrate(QSqlDatabase& db, QSqlError& error) {
+  QSqlQuery query(db);
+  if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+    error = query.lastError();
+    return MigrationOutcome::kFailed;
+  }
+  const int version = query.value(0).toInt();
+  if (version > kSchemaVersion) return MigrationOutcome::kNewer;
+
+  const auto fail = [&] {
+    error = query.lastError();
+    query.exec(QStringLiteral("ROLLBACK"));
+    return MigrationOutcome::kFailed;
+  };
+  for (const Migration& migration : kMigrations) {
+    if (migration.version <= version) continue;
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) return fail();
+    for (const char* statement : migration.statements)
+      if (!query.exec(QString::fromUtf8(statement))) return fail();
+    if (migration.then && !migration.then(query)) return fail();
+    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(migration.version))) return fail();
+    if (!query.exec(QStringLiteral("COMMIT"))) return fail();
+  }
+  return MigrationOutcome::kUpToDate;
+}
+
+}  // namespace palomir::storage

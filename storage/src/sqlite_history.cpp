@@ -1,0 +1,277 @@
+#include "palomir/storage/sqlite_history.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+#include <algorithm>
+#include <atomic>
+#include <initializer_list>
+#include <limits>
+#include <utility>
+
+#include "database_file.h"
+#include "palomir/quiz/texts.h"
+#include "palomir/storage/history_folder.h"
+#include "qt_text.h"
+#include "rows.h"
+
+namespace palomir::storage {
+namespace {
+
+using quiz::HistoryProblem;
+
+QString NewConnectionName() {
+  static std::atomic<int> count{0};
+  return QStringLiteral("palomir-history-%1").arg(++count);
+}
+
+// A folder that can be listed but not written to is read-only; any other
+// folder that cannot be opened is unusable.
+HistoryProblem FolderProblem(const QString& folder) {
+  const QFileInfo info(folder);
+  return info.isDir() && info.isReadable() && !info.isWritable() ? HistoryProblem::kReadOnly
+                                                                 : HistoryProblem::kFolderUnusable;
+}
+
+HistoryProblem ProblemOf(FileState state, const QString& folder) {
+  switch (state) {
+    case FileState::kFull:
+      return HistoryProblem::kDiskFull;
+    case FileState::kReadOnly:
+      return HistoryProblem::kReadOnly;
+    case FileState::kUnusable:
+      return FolderProblem(folder);
+    case FileState::kNewer:
+      return HistoryProblem::kNewerVersion;
+    default:
+      return HistoryProblem::kWriteFailed;
+  }
+}
+
+// " AND tense IN (...)", or nothing for every tense.
+QString TenseCondition(std::span<const int> tenses) {
+  if (tenses.empty()) return {};
+  QStringList list;
+  for (int tense : tenses) list << QString::number(tense);
+  return QStringLiteral(" AND tense IN (%1)").arg(list.join(QLatin1Char(',')));
+}
+
+qint64 SqlLimit(std::size_t limit) {
+  return static_cast<qint64>(std::min<std::size_t>(limit, std::numeric_limits<qint64>::max()));
+}
+
+std::chrono::sys_days DateAt(const QString& isoDate) {
+  constexpr qint64 kJulianDayOf1970 = 2440588;
+  return std::chrono::sys_days{
+      std::chrono::days{QDate::fromString(isoDate, Qt::ISODate).toJulianDay() - kJulianDayOf1970}};
+}
+
+// Runs `sql` with `values` bound in order and hands each row to `row`; does
+// nothing without a connection or on an error.
+template <typename Row>
+void ForEachRow(const QString& connection, const QString& sql, std::initializer_list<QVariant> values, Row row) {
+  if (connection.isEmpty()) return;
+  QSqlQuery query(QSqlDatabase::database(connection, false));
+  query.setForwardOnly(true);
+  if (!query.prepare(sql)) return;
+  for (const QVariant& value : values) query.addBindValue(value);
+  if (!query.exec()) return;
+  while (query.next()) row(query);
+}
+
+}  // namespace
+
+SqliteHistory::SqliteHistory(const QString& folder, const quiz::Clock& clock)
+    : folder_(QDir::cleanPath(folder)),
+      path_(folder_ + QLatin1Char('/') + QLatin1String(kHistoryFileName)),
+      connection_(NewConnectionName()) {
+  Open(clock);
+}
+
+SqliteHistory::~SqliteHistory() { Close(); }
+
+void SqliteHistory::Open(const quiz::Clock& clock) {
+  if (!QDir().mkpath(folder_)) {
+    StopRecording(HistoryProblem::kFolderUnusable);
+    return;
+  }
+  const auto connect = [this] {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db.setDatabaseName(path_);
+    connected_ = true;
+    return OpenForWriting(db);
+  };
+  FileState state = connect();
+  if (state == FileState::kDamaged) {
+    Close();
+    const auto aside = MoveAside(path_, clock.Now());
+    if (!aside) {
+      StopRecording(FolderProblem(folder_));
+      return;
+    }
+    Tell(HistoryProblem::kMovedAside, QFileInfo(*aside).fileName());
+    state = connect();
+  }
+  if (state == FileState::kWritable) {
+    writable_ = recording_ = true;
+    return;
+  }
+  Close();
+  if (state != FileState::kUnusable && state != FileState::kDamaged) {
+    const bool readable = [this] {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+      connected_ = true;
+      return OpenForReading(db, path_);
+    }();
+    if (!readable) Close();
+  }
+  StopRecording(ProblemOf(state, folder_));
+}
+
+void SqliteHistory::Close() {
+  if (!connected_) return;
+  QSqlDatabase::database(connection_, false).close();
+  QSqlDatabase::removeDatabase(connection_);
+  connected_ = writable_ = false;
+}
+
+QString SqliteHistory::ConnectionName() const { return connected_ ? connection_ : QString(); }
+
+void SqliteHistory::StopRecording(HistoryProblem problem) {
+  recording_ = false;
+  if (failureTold_) return;
+  failureTold_ = true;
+  Tell(problem, QDir::toNativeSeparators(folder_));
+}
+
+void SqliteHistory::Tell(HistoryProblem problem, const QString& where) {
+  if (!notice_.empty()) notice_ += u"\n\n";
+  notice_ += quiz::text::HistoryNoticeText(problem, FromQString(where));
+}
+
+std::optional<std::u16string> SqliteHistory::TakeNotice() {
+  if (notice_.empty()) return std::nullopt;
+  return std::exchange(notice_, {});
+}
+
+quiz::TestId SqliteHistory::BeginTest() {
+  ForEachRow(ConnectionName(), QStringLiteral("SELECT max(test) FROM answers"), {}, [this](const QSqlQuery& query) {
+    lastTest_ = std::max<quiz::TestId>(lastTest_, query.value(0).toLongLong());
+  });
+  return ++lastTest_;
+}
+
+bool SqliteHistory::Record(const quiz::Answer& answer) {
+  lastTest_ = std::max(lastTest_, answer.test);
+  if (!writable_) return false;
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  std::optional<quiz::ReviewState> previous;
+  const bool kept = query.exec(QStringLiteral("BEGIN IMMEDIATE")) && InsertAnswer(query, answer) &&
+                    ReadSchedule(query, answer.item, previous) &&
+                    WriteSchedule(query, answer.item,
+                                  quiz::Review(previous, quiz::GradeOf(answer.right, answer.kind), answer.time)) &&
+                    query.exec(QStringLiteral("COMMIT"));
+  if (kept) {
+    recording_ = true;
+    return true;
+  }
+  const QSqlError error = query.lastError();
+  query.exec(QStringLiteral("ROLLBACK"));
+  StopRecording(ProblemOf(StateOf(error), folder_));
+  return false;
+}
+
+std::vector<quiz::Answer> SqliteHistory::TestAnswers(quiz::TestId test) const {
+  std::vector<quiz::Answer> answers;
+  ForEachRow(ConnectionName(),
+             QStringLiteral("SELECT %1 FROM answers WHERE test = ? ORDER BY id").arg(QLatin1String(kAnswerColumns)),
+             {static_cast<qint64>(test)}, [&](const QSqlQuery& query) { answers.push_back(ReadAnswer(query)); });
+  return answers;
+}
+
+std::optional<quiz::ReviewState> SqliteHistory::Schedule(const quiz::Item& item) const {
+  std::optional<quiz::ReviewState> state;
+  if (!connected_) return state;
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  if (!ReadSchedule(query, item, state)) return std::nullopt;
+  return state;
+}
+
+std::vector<quiz::ItemSchedule> SqliteHistory::DueItems(quiz::Time until, std::span<const int> tenses,
+                                                        std::size_t limit) const {
+  std::vector<quiz::ItemSchedule> due;
+  ForEachRow(ConnectionName(),
+             QStringLiteral("SELECT %1 FROM schedule WHERE due <= ?%2 ORDER BY due, tense, verb, person LIMIT ?")
+                 .arg(QLatin1String(kScheduleColumns), TenseCondition(tenses)),
+             {Seconds(until), SqlLimit(limit)},
+             [&](const QSqlQuery& query) { due.push_back(ReadItemSchedule(query)); });
+  return due;
+}
+
+std::optional<quiz::Time> SqliteHistory::EarliestDue(std::span<const int> tenses) const {
+  std::optional<quiz::Time> earliest;
+  ForEachRow(ConnectionName(), QStringLiteral("SELECT min(due) FROM schedule WHERE 1%1").arg(TenseCondition(tenses)),
+             {}, [&](const QSqlQuery& query) {
+               if (!query.isNull(0)) earliest = TimeAt(query.value(0).toLongLong());
+             });
+  return earliest;
+}
+
+int SqliteHistory::DueCount(quiz::Time until) const {
+  int count = 0;
+  ForEachRow(ConnectionName(), QStringLiteral("SELECT count(*) FROM schedule WHERE due <= ?"), {Seconds(until)},
+             [&](const QSqlQuery& query) { count = query.value(0).toInt(); });
+  return count;
+}
+
+std::vector<quiz::ProgressPoint> SqliteHistory::Progress(quiz::Period period) const {
+  // The local date, or the Monday of its week.
+  const QString start = period == quiz::Period::kDay
+                            ? QStringLiteral("date(time, 'unixepoch', 'localtime')")
+                            : QStringLiteral("date(time, 'unixepoch', 'localtime', 'weekday 0', '-6 days')");
+  std::vector<quiz::ProgressPoint> progress;
+  ForEachRow(ConnectionName(),
+             QStringLiteral("SELECT tense, %1 AS start, count(*), sum(correct) FROM answers "
+                            "GROUP BY tense, start ORDER BY tense, start")
+                 .arg(start),
+             {}, [&](const QSqlQuery& query) {
+               progress.push_back({query.value(0).toInt(), DateAt(query.value(1).toString()), query.value(2).toInt(),
+                                   query.value(3).toInt()});
+             });
+  return progress;
+}
+
+std::vector<quiz::VerbMisses> SqliteHistory::MostMissedVerbs(quiz::Time since, std::size_t limit) const {
+  std::vector<quiz::VerbMisses> verbs;
+  ForEachRow(ConnectionName(),
+             QStringLiteral("SELECT verb, count(*) AS misses FROM answers WHERE correct = 0 AND time >= ? "
+                            "GROUP BY verb ORDER BY misses DESC, verb LIMIT ?"),
+             {Seconds(since), SqlLimit(limit)}, [&](const QSqlQuery& query) {
+               verbs.push_back({FromQString(query.value(0).toString()), query.value(1).toInt()});
+             });
+  return verbs;
+}
+
+std::vector<quiz::PairMisses> SqliteHistory::MostMissedPairs(quiz::Time since, std::size_t limit) const {
+  std::vector<quiz::PairMisses> pairs;
+  ForEachRow(
+      ConnectionName(),
+      QStringLiteral("SELECT verb, tense, count(*) AS misses FROM answers WHERE correct = 0 AND time >= ? "
+                     "GROUP BY verb, tense ORDER BY misses DESC, verb, tense LIMIT ?"),
+      {Seconds(since), SqlLimit(limit)}, [&](const QSqlQuery& query) {
+        pairs.push_back({FromQString(query.value(0).toString()), query.value(1).toInt(), query.value(2).toInt()});
+      });
+  return pairs;
+}
+
+void SqliteHistory::ForEachAnswer(const std::function<void(const quiz::Answer&)>& visit) const {
+  ForEachRow(ConnectionName(),
+             QStringLiteral("SELECT %1 FROM answers ORDER BY time, id").arg(QLatin1String(kAnswerColumns)), {},
+             [&](const QSqlQuery& query) { visit(ReadAnswer(query)); });
+}
+
+}  // namespace palomir::storage

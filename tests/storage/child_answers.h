@@ -1,0 +1,26 @@
+// The answers the child program records, one second apart in test 1, so
+// that the tests know each one it reports.
+#pragma once
+
+#include <string>
+
+#include "fake_clock.h"
+#include "palomir/quiz/history.h"
+#include "palomir/quiz/verb_pool.h"
+#include "palomir/vocabulary.h"
+
+namespace palomir::storage::testing {
+
+inline quiz::Answer ChildAnswer(int index) {
+  const auto pool = quiz::VerbPool();
+  quiz::Answer answer;
+  answer.time = quiz::testing::Utc(2024, 3, 30, 10) + std::chrono::seconds{index};
+  answer.test = 1;
+  answer.item = {std::u16string(pool[index % pool.size()]), index % kLearnerTenseCount, index % kPersonCount};
+  for (char c : "respuesta " + std::to_string(index)) answer.typed += static_cast<char16_t>(c);
+  answer.expected = u"forma/otra";
+  answer.right = index % 3 != 0;
+  return answer;
+}
+
+}  // namespace palomir::storage::testing
