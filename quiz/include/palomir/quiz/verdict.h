@@ -18,11 +18,11 @@ enum class VerdictKind {
 
 struct Verdict {
   VerdictKind kind = VerdictKind::kWrong;
+  // The first line says right, almost or wrong; further lines may follow it.
+  std::vector<std::u16string> lines;
   // What kind of mistake the answer is (a code of history.h's `mistake`):
   // "exact" for a right answer, "accent", "person", "tense"...
   std::string_view mistake;
-  // The first line says right, almost or wrong; further lines may follow it.
-  std::vector<std::u16string> lines;
 
   bool Counts() const { return kind != VerdictKind::kWrong; }
 };
