@@ -32,6 +32,7 @@ void Mistake(VerbAnalysis& a, unsigned mistakes) {
   }
   if (mistakes & kSpellingLeftOut) a.spellingRules = false;
   if (mistakes & kStemChangeEverywhere) a.stemChangeEverywhere = true;
+  if (mistakes & kJunctionsLeftOut) a.vowelJunctions = false;
 }
 
 namespace {

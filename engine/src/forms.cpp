@@ -112,7 +112,7 @@ void JoinSpelled(const VerbAnalysis& a, std::u16string_view stem, std::u16string
 }
 
 void AppendEnding(const VerbAnalysis& a, std::u16string& form, std::u16string_view ending, Trace* trace) {
-  if (ending.empty() || ending.front() != u'i' || !a.spellingRules) {
+  if (ending.empty() || ending.front() != u'i' || !a.vowelJunctions) {
     form.append(ending);
     return;
   }

@@ -81,9 +81,11 @@ struct VerbAnalysis {
   bool twoParticiples = false;  // the listed participle has two alternatives
 
   // Set only to make the forms a learner makes by mistake, which answers are
-  // compared with: the spelling that keeps a sound left out (buscé, escogo,
-  // leió), or the stem change made where it does not belong (piensamos).
+  // compared with: the spelling that keeps a consonant's sound left out
+  // (buscé, escogo), the meeting of vowels left as it is (leió, leiste), or
+  // the stem change made where it does not belong (piensamos).
   bool spellingRules = true;
+  bool vowelJunctions = true;
   bool stemChangeEverywhere = false;
 
   bool IsCompound() const { return model != nullptr && !prefix.empty(); }
