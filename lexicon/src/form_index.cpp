@@ -124,10 +124,11 @@ std::size_t FormIndex::ByteSize() const {
   return bytes;
 }
 
-void FormIndex::AnalyseWord(std::u16string_view word, std::vector<Cell>& cells) const {
-  const std::uint32_t hash = SearchKeyHash(word);
-  const auto [first, last] = std::ranges::equal_range(entries_, hash, {}, &Entry::keyHash);
+std::vector<FormIndex::Cell> FormIndex::CellsOf(std::u16string_view word) const {
+  const auto [first, last] = std::ranges::equal_range(entries_, SearchKeyHash(word), {}, &Entry::keyHash);
+  std::vector<Cell> cells;
   for (auto entry = first; entry != last; ++entry) cells.push_back({entry->verb, entry->tense, entry->person});
+  return cells;
 }
 
 void FormIndex::KeepMatches(std::u16string_view verb, int tense, int person, std::u16string_view typed,
@@ -141,56 +142,57 @@ void FormIndex::KeepMatches(std::u16string_view verb, int tense, int person, std
   });
 }
 
-std::vector<Analysis> FormIndex::Analyse(std::u16string_view typed) const {
-  const std::u16string tidy = TidyTyped(typed);
-  std::vector<Analysis> found;
-  if (tidy.empty() || tidy.size() > kLongestTyped) return found;
-  const std::u16string_view text = tidy;
-
-  std::vector<Cell> cells;
-  AnalyseWord(text, cells);
-  for (const Cell& cell : cells) {
+void FormIndex::AddSimpleReadings(std::u16string_view text, std::vector<Analysis>& found) const {
+  for (const Cell& cell : CellsOf(text)) {
     std::u16string verb = verbs_[cell.verb];
     if (IsPronominalReading(cell.person)) verb += u"se";
     KeepMatches(verb, cell.tense, PersonOf(cell.person), text, found);
   }
+}
 
-  const std::size_t firstBlank = text.find(u' ');
-  if (firstBlank != std::u16string_view::npos) {
-    // A reflexive pronoun before a simple form of the plain verb: "me lavo".
-    const std::u16string_view rest = text.substr(firstBlank + 1);
-    if (IsReflexivePronoun(text.substr(0, firstBlank)) && rest.find(u' ') == std::u16string_view::npos) {
-      cells.clear();
-      AnalyseWord(rest, cells);
-      for (const Cell& cell : cells) {
-        const std::u16string& verb = verbs_[cell.verb];
-        if (IsPronominalReading(cell.person) || HasOnePerson(cell.tense) || IsPronominalInfinitive(verb)) continue;
-        KeepMatches(verb + u"se", cell.tense, PersonOf(cell.person), text, found);
-      }
-    }
-    // A compound form ends with the participle: try its verbs, plain and with
-    // "se", in every compound tense.
-    cells.clear();
-    AnalyseWord(text.substr(text.rfind(u' ') + 1), cells);
-    std::vector<std::uint16_t> participleVerbs;
-    for (const Cell& cell : cells)
-      if (cell.tense == kParticiple && !IsPronominalReading(cell.person)) participleVerbs.push_back(cell.verb);
-    std::ranges::sort(participleVerbs);
-    participleVerbs.erase(std::unique(participleVerbs.begin(), participleVerbs.end()), participleVerbs.end());
-    for (std::uint16_t id : participleVerbs) {
-      const std::u16string& plain = verbs_[id];
-      for (const std::u16string& verb : {plain, plain + u"se"}) {
-        for (int tense = kPresentPerfect; tense <= kCompoundGerund; ++tense) {
-          if (HasOnePerson(tense)) {
-            KeepMatches(verb, tense, kNoPerson, text, found);
-            continue;
-          }
-          for (int person = 0; person < kPersonCount; ++person) KeepMatches(verb, tense, person, text, found);
+// A reflexive pronoun before a simple form of the plain verb: "me lavo".
+void FormIndex::AddReflexiveReadings(std::u16string_view text, std::vector<Analysis>& found) const {
+  const std::size_t blank = text.find(u' ');
+  const std::u16string_view form = text.substr(blank + 1);
+  if (!IsReflexivePronoun(text.substr(0, blank)) || form.find(u' ') != std::u16string_view::npos) return;
+  for (const Cell& cell : CellsOf(form)) {
+    const std::u16string& verb = verbs_[cell.verb];
+    if (IsPronominalReading(cell.person) || HasOnePerson(cell.tense) || IsPronominalInfinitive(verb)) continue;
+    KeepMatches(verb + u"se", cell.tense, PersonOf(cell.person), text, found);
+  }
+}
+
+// A compound form ends with the participle: its verbs, plain and with "se",
+// are tried in every compound tense.
+void FormIndex::AddCompoundReadings(std::u16string_view text, std::vector<Analysis>& found) const {
+  std::vector<std::uint16_t> participleVerbs;
+  for (const Cell& cell : CellsOf(text.substr(text.rfind(u' ') + 1)))
+    if (cell.tense == kParticiple && !IsPronominalReading(cell.person)) participleVerbs.push_back(cell.verb);
+  std::ranges::sort(participleVerbs);
+  participleVerbs.erase(std::unique(participleVerbs.begin(), participleVerbs.end()), participleVerbs.end());
+  for (std::uint16_t id : participleVerbs) {
+    const std::u16string& plain = verbs_[id];
+    for (const std::u16string& verb : {plain, plain + u"se"}) {
+      for (int tense = kPresentPerfect; tense <= kCompoundGerund; ++tense) {
+        if (HasOnePerson(tense)) {
+          KeepMatches(verb, tense, kNoPerson, text, found);
+          continue;
         }
+        for (int person = 0; person < kPersonCount; ++person) KeepMatches(verb, tense, person, text, found);
       }
     }
   }
+}
 
+std::vector<Analysis> FormIndex::Analyse(std::u16string_view typed) const {
+  const std::u16string text = TidyTyped(typed);
+  std::vector<Analysis> found;
+  if (text.empty() || text.size() > kLongestTyped) return found;
+  AddSimpleReadings(text, found);
+  if (text.find(u' ') != std::u16string::npos) {
+    AddReflexiveReadings(text, found);
+    AddCompoundReadings(text, found);
+  }
   // What the learner typed first, then the forms that differ from it by their accents.
   const auto order = [](const Analysis& a) {
     return std::make_tuple(!a.accentsMatched, a.tense, a.person, std::cref(a.verb), std::cref(a.form));

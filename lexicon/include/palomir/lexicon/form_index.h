@@ -58,9 +58,14 @@ class FormIndex {
 
  private:
   struct Cell;
-  void AnalyseWord(std::u16string_view word, std::vector<Cell>& cells) const;
+  // The cells whose forms have the hash of this word's search key.
+  std::vector<Cell> CellsOf(std::u16string_view word) const;
+  // Conjugates the cell and keeps each alternative with the typed search key.
   void KeepMatches(std::u16string_view verb, int tense, int person, std::u16string_view typed,
                    std::vector<Analysis>& out) const;
+  void AddSimpleReadings(std::u16string_view text, std::vector<Analysis>& found) const;
+  void AddReflexiveReadings(std::u16string_view text, std::vector<Analysis>& found) const;
+  void AddCompoundReadings(std::u16string_view text, std::vector<Analysis>& found) const;
 
   std::vector<std::u16string> verbs_;
   std::vector<Entry> entries_;  // sorted by keyHash

@@ -34,7 +34,7 @@ class VerbDictionary {
   // Never fails: without a usable dictionary only the well-known verbs and the
   // engine's lists are known, and Status() says why. `wellKnownVerbs` (the
   // drill's pool) are known even where the dictionary lacks them, and come
-  // first among equally close suggestions. Takes about 80 ms.
+  // first among equally close suggestions. Takes a tenth of a second or less.
   static VerbDictionary Load(const DictionaryFiles& files, std::span<const std::u16string_view> wellKnownVerbs);
 
   DictionaryStatus Status() const { return status_; }
