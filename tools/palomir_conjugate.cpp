@@ -24,7 +24,8 @@ namespace lexicon = palomir::lexicon;
 namespace text = palomir::quiz::text;
 
 constexpr std::string_view kUsage =
-    "usage: palomir-conjugate [--tsv] [--any] (--stdin | [--] VERB...) | palomir-conjugate (--analyse FORM)...";
+    "usage: palomir-conjugate [--tsv] [--any] (--stdin | [--] VERB...)"
+    " | palomir-conjugate --analyse FORM [--analyse FORM]...";
 constexpr std::string_view kProgramPrefix = "palomir-conjugate: ";
 constexpr const char* kDictionaryVariable = "PALOMIR_DICTIONARY";
 
