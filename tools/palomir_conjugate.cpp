@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "palomir/lexicon/analysis_groups.h"
 #include "palomir/lexicon/form_index.h"
 #include "palomir/lexicon/verb_dictionary.h"
+#include "palomir/lexicon/verb_suggestions.h"
 #include "palomir/quiz/texts.h"
 #include "palomir/quiz/verb_pool.h"
 #include "palomir/text.h"
@@ -202,6 +204,8 @@ int main(int argc, char** argv) {
     if (!ReportDictionary(*dictionary, text::kVerbsNotChecked)) dictionary.reset();
   }
 
+  // Built at the first unknown word, to suggest the verb of a form ("tuve": tener).
+  std::shared_ptr<const lexicon::FormIndex> index;
   bool allDone = true;
   auto conjugate = [&](const std::string& verbAsGiven, std::string_view where) {
     const auto verb = palomir::DecodeUtf8(verbAsGiven);
@@ -211,7 +215,8 @@ int main(int argc, char** argv) {
       return;
     }
     if (dictionary && !dictionary->IsKnownVerb(*verb)) {
-      PrintError(text::UnknownVerbText(palomir::Trim(*verb), dictionary->Suggestions(*verb)));
+      if (!index) index = lexicon::BuildFormIndex(dictionary->Verbs());
+      PrintError(text::UnknownVerbText(palomir::Trim(*verb), lexicon::SuggestVerbs(*dictionary, *index, *verb)));
       allDone = false;
       return;
     }

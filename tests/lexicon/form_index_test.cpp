@@ -8,22 +8,14 @@
 #include <vector>
 
 #include "palomir/lexicon/analysis_groups.h"
-#include "palomir/lexicon/verb_dictionary.h"
-#include "palomir/quiz/verb_pool.h"
 #include "palomir/text.h"
 #include "palomir/vocabulary.h"
+#include "spanish_lexicon.h"
 
 namespace palomir::lexicon {
 namespace {
 
-// Built once over every verb of the dictionary, as the program builds it.
-const FormIndex& SpanishIndex() {
-  static const auto index = [] {
-    const auto dictionary = VerbDictionary::Load(SpanishDictionaryFiles(), quiz::VerbPool());
-    return BuildFormIndex(dictionary.Verbs());
-  }();
-  return *index;
-}
+using testing::SpanishIndex;
 
 // One expected line: the form as written, its verbs, tense, person, and
 // whether the typed accents were right.

@@ -9,17 +9,16 @@
 #include <string>
 #include <string_view>
 
+#include "palomir/lexicon/verb_suggestions.h"
 #include "palomir/quiz/verb_pool.h"
 #include "palomir/text.h"
+#include "spanish_lexicon.h"
 
 namespace palomir::lexicon {
 namespace {
 
-// Loaded once: reading the dictionary takes a tenth of a second.
-const VerbDictionary& Spanish() {
-  static const VerbDictionary dictionary = VerbDictionary::Load(SpanishDictionaryFiles(), quiz::VerbPool());
-  return dictionary;
-}
+using testing::Spanish;
+using testing::SpanishIndex;
 
 TEST(VerbDictionary, LoadsDebiansSpanishDictionary) {
   ASSERT_EQ(Spanish().Status(), DictionaryStatus::kLoaded) << Spanish().FaultyFile();
@@ -112,6 +111,24 @@ INSTANTIATE_TEST_SUITE_P(Slips, Suggestion, ::testing::Values(
     SuggestionCase{u"bivir", u"vivir"},        // b for v
     SuggestionCase{u"tenre", u"tener"},        // two letters swapped
     SuggestionCase{u"Lavarce", u"lavarse"}));  // a pronominal verb, c for s
+
+// A form typed for its verb: the verbs it is a form of come first.
+TEST(SuggestVerbs, PutsTheVerbsOfAFormFirst) {
+  const struct {
+    std::u16string_view typed;
+    std::u16string_view first;
+  } cases[] = {{u"tuve", u"tener"}, {u"Hablo", u"hablar"}, {u"vamonos", u"irse"}, {u"pensr", u"pensar"}};
+  for (const auto& c : cases) {
+    const auto suggestions = SuggestVerbs(Spanish(), SpanishIndex(), c.typed);
+    ASSERT_FALSE(suggestions.empty()) << EncodeUtf8(c.typed);
+    EXPECT_EQ(EncodeUtf8(suggestions.front()), EncodeUtf8(c.first));
+    EXPECT_LE(suggestions.size(), 5u);
+  }
+  const auto fui = SuggestVerbs(Spanish(), SpanishIndex(), u"fui");
+  ASSERT_GE(fui.size(), 2u);
+  EXPECT_EQ(EncodeUtf8(fui[0]) + " " + EncodeUtf8(fui[1]), "ir ser");
+  EXPECT_TRUE(SuggestVerbs(Spanish(), SpanishIndex(), u"xyzzy").empty());
+}
 
 TEST(VerbDictionary, SuggestsNothingForNonsense) {
   EXPECT_TRUE(Spanish().Suggestions(u"xyzzy").empty());
