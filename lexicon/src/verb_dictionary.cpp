@@ -48,7 +48,7 @@ Reading ReadVerbs(const DictionaryFiles& files) {
 
   VerbCandidates candidates;
   const bool read = ReadWordFile(files.wordFile, [&](std::u16string_view word, std::u16string_view flags) {
-    CollectVerbCandidate(word, flags, affixes->conjugationFlags, candidates);
+    CollectVerbCandidate(word, flags, *affixes, candidates);
   });
   if (!read) return Fault(DictionaryStatus::kUnreadable, files.wordFile);
 

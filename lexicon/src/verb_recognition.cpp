@@ -72,13 +72,18 @@ bool DictionarySpellsItsForms(std::u16string_view verb, std::span<const ProbeCel
 
 }  // namespace
 
-void CollectVerbCandidate(std::u16string_view word, std::u16string_view flags,
-                          std::u16string_view conjugationFlags, VerbCandidates& candidates) {
+void CollectVerbCandidate(std::u16string_view word, std::u16string_view flags, const AffixFacts& affixes,
+                          VerbCandidates& candidates) {
   if (!IsLowerCase(word)) return;
   if (flags.empty()) {
     if (IsPlainInfinitive(word) || IsPronominalInfinitive(word)) candidates.bare.emplace_back(word);
-  } else if (IsPlainInfinitive(word) && HasAnyOf(flags, conjugationFlags)) {
-    candidates.conjugated.emplace_back(word);
+    return;
+  }
+  if (!IsPlainInfinitive(word) || !HasAnyOf(flags, affixes.conjugationFlags)) return;
+  candidates.conjugated.emplace_back(word);
+  for (const PrefixRule& rule : affixes.prefixes) {
+    if (flags.find(rule.flag) == std::u16string_view::npos) continue;
+    if (auto prefixed = ApplyPrefix(rule, word)) candidates.conjugated.push_back(std::move(*prefixed));
   }
 }
 

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "affix_file.h"
+
 namespace palomir::lexicon {
 
 struct VerbCandidates {
@@ -17,8 +19,10 @@ struct VerbCandidates {
   std::vector<std::u16string> bare;        // lower-case infinitives, plain or with "se", without any flag
 };
 
-void CollectVerbCandidate(std::u16string_view word, std::u16string_view flags,
-                          std::u16string_view conjugationFlags, VerbCandidates& candidates);
+// An entry carrying a conjugation class also makes a verb of each prefix its
+// flags allow ("concertar" with "des": "desconcertar").
+void CollectVerbCandidate(std::u16string_view word, std::u16string_view flags, const AffixFacts& affixes,
+                          VerbCandidates& candidates);
 
 // Whether the dictionary accepts a word as spelled.
 using SpellCheck = std::function<bool(std::u16string_view)>;

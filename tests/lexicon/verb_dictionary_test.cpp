@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Words, KnownVerb, ::testing::Values(
     KnownCase{u"hablar", true}, KnownCase{u"tener", true}, KnownCase{u"reír", true}, KnownCase{u"ser", true},
     // Irregular verbs the dictionary lists without flags, their forms apart.
     KnownCase{u"poder", true}, KnownCase{u"ir", true}, KnownCase{u"estar", true}, KnownCase{u"soler", true},
+    // A verb made by a prefix its entry allows ("des" + "concertar").
+    KnownCase{u"desconcertar", true}, KnownCase{u"rellenar", true},
     // Pronominal verbs: through their plain verb, or listed alone.
     KnownCase{u"lavarse", true}, KnownCase{u"irse", true}, KnownCase{u"antojarse", true},
     // Case and surrounding blanks do not matter.
@@ -194,13 +196,22 @@ TEST_F(BrokenDictionary, AWordFileWithoutVerbsIsUnreadable) {
   }
 }
 
-// A small dictionary of this layout is read like the real one.
+// A small dictionary of this layout is read like the real one: conjugation
+// classes, prefixes with their conditions, names and nouns left out.
 TEST_F(BrokenDictionary, ASmallDictionaryOfTheSameLayoutIsRead) {
-  const DictionaryFiles files{Write("es.aff", "SET UTF-8\nFLAG UTF-8\nSFX R Y 1\nSFX R r ndo ar\n"),
-                              Write("es.dic", "3\nhablar/R\ncasa/S\nTodar/R\n")};
+  const DictionaryFiles files{
+      Write("es.aff",
+            "SET UTF-8\nFLAG UTF-8\n"
+            "PFX h Y 2\nPFX h 0 des [^s]\nPFX h 0 de s\n"
+            "PFX u Y 1\nPFX u e trans e[^s]\n"
+            "SFX R Y 1\nSFX R r ndo ar\n"),
+      Write("es.dic", "6\nhablar/R\ncasa/Sh\nTodar/R\nconcertar/Rh\nsalar/Rh\nenvasar/Ru\n")};
   const auto dictionary = VerbDictionary::Load(files, {});
   EXPECT_EQ(dictionary.Status(), DictionaryStatus::kLoaded);
-  EXPECT_EQ(dictionary.Verbs(), std::vector<std::u16string>{u"hablar"});
+  // The rule of flag u strips "e" and writes "trans": "envasar" gives "transnvasar".
+  const std::vector<std::u16string> expected = {u"concertar", u"desalar",   u"desconcertar", u"envasar",
+                                                u"hablar",    u"salar",     u"transnvasar"};
+  EXPECT_EQ(dictionary.Verbs(), expected);
 }
 
 }  // namespace
