@@ -34,13 +34,15 @@ struct ProbeCell {
 // The forms of a plain verb checked against the dictionary: the gerund first (a
 // verb whose gerund the dictionary lacks is not one it conjugates), then the
 // participle and every person of the present, imperfect and preterite.
-constexpr std::array<ProbeCell, 20> kPlainVerbProbe = {{
-    {kGerund, 0},    {kParticiple, 0}, {kPresentIndicative, 0}, {kPresentIndicative, 1}, {kPresentIndicative, 2},
-    {kPresentIndicative, 3}, {kPresentIndicative, 4}, {kPresentIndicative, 5}, {kImperfectIndicative, 0},
-    {kImperfectIndicative, 1}, {kImperfectIndicative, 2}, {kImperfectIndicative, 3}, {kImperfectIndicative, 4},
-    {kImperfectIndicative, 5}, {kPreterite, 0}, {kPreterite, 1}, {kPreterite, 2}, {kPreterite, 3},
-    {kPreterite, 4}, {kPreterite, 5},
-}};
+constexpr auto kPlainVerbProbe = [] {
+  std::array<ProbeCell, 2 + 3 * kPersonCount> cells{};
+  cells[0] = {kGerund, 0};
+  cells[1] = {kParticiple, 0};
+  std::size_t at = 2;
+  for (int tense : {kPresentIndicative, kImperfectIndicative, kPreterite})
+    for (int person = 0; person < kPersonCount; ++person) cells[at++] = {tense, person};
+  return cells;
+}();
 
 // A pronominal verb the dictionary lists alone ("antojarse": "se me antoja")
 // lives in the third person: those forms of its plain verb are checked.
