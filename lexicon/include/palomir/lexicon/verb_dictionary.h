@@ -34,7 +34,8 @@ class VerbDictionary {
   // Never fails: without a usable dictionary only the well-known verbs and the
   // engine's lists are known, and Status() says why. `wellKnownVerbs` (the
   // drill's pool) are known even where the dictionary lacks them, and come
-  // first among equally close suggestions. Takes a tenth of a second or less.
+  // first among equally close suggestions. Takes about a tenth of a second,
+  // half of it libhunspell's own load.
   static VerbDictionary Load(const DictionaryFiles& files, std::span<const std::u16string_view> wellKnownVerbs);
 
   DictionaryStatus Status() const { return status_; }
