@@ -32,6 +32,7 @@ bench: deps
 	cmake --build --preset bench
 	@for program in build/bench/bench/*_bench; do echo "== $$program"; $$program $(BENCH_FLAGS) || exit 1; done
 	@echo "== start-up"; build/bench/bench/palomir-startup-probe 10
+	@echo "== lexicon, first use"; build/bench/bench/palomir-lexicon-probe
 
 fuzz: deps
 	cmake --preset fuzz >/dev/null

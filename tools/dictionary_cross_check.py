@@ -35,7 +35,7 @@ def dictionary_verbs():
 
 
 def conjugate(program, verbs):
-    run = subprocess.run([program, "--tsv", "--stdin"], input="\n".join(verbs) + "\n",
+    run = subprocess.run([program, "--tsv", "--any", "--stdin"], input="\n".join(verbs) + "\n",
                          capture_output=True, text=True)
     if run.returncode not in (0, 1):
         sys.exit(f"{program} failed: {run.stderr}")

@@ -1,27 +1,72 @@
 // palomir-conjugate: the forms the engine teaches, as tables for a person to
 // read or as tab-separated lines for other tools.
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "palomir/conjugate.h"
+#include "palomir/lexicon/analysis_groups.h"
+#include "palomir/lexicon/form_index.h"
+#include "palomir/lexicon/verb_dictionary.h"
+#include "palomir/lexicon/verb_suggestions.h"
+#include "palomir/quiz/texts.h"
+#include "palomir/quiz/verb_pool.h"
 #include "palomir/text.h"
 #include "palomir/vocabulary.h"
 
 namespace {
 
 using palomir::EncodeUtf8;
+namespace lexicon = palomir::lexicon;
+namespace text = palomir::quiz::text;
 
-constexpr std::string_view kUsage = "usage: palomir-conjugate [--tsv] (--stdin | [--] VERB...)";
+constexpr std::string_view kUsage =
+    "usage: palomir-conjugate [--tsv] [--any] (--stdin | [--] VERB...)"
+    " | palomir-conjugate --analyse FORM [--analyse FORM]...";
+constexpr std::string_view kProgramPrefix = "palomir-conjugate: ";
+constexpr const char* kDictionaryVariable = "PALOMIR_DICTIONARY";
 
 void PrintHelp() {
   std::cout << kUsage << "\n\n"
             << "Prints every form the drill accepts for each verb.\n"
-               "  --tsv    one line per tense (0..21) and person (0..5):\n"
-               "           verb<TAB>tense<TAB>person<TAB>forms, alternatives joined by \"/\"\n"
-               "  --stdin  read the verbs one per line from standard input\n";
+               "  --tsv          one line per tense (0..21) and person (0..5):\n"
+               "                 verb<TAB>tense<TAB>person<TAB>forms, alternatives joined by \"/\"\n"
+               "  --stdin        read the verbs one per line from standard input\n"
+               "  --any          conjugate every word, verb of the dictionary or not\n"
+               "  --analyse FORM every verb, tense and person that gives FORM (\"fui\", \"hubiéramos hablado\"),\n"
+               "                 accents and case forgiven; may be repeated\n"
+               "\n"
+               "A word that is not a known verb is reported on stderr with suggestions and\n"
+               "not conjugated (exit status 1). Verbs are checked against the Spanish\n"
+               "dictionary /usr/share/hunspell/es_ES.aff and .dic (package hunspell-es);\n"
+               "PALOMIR_DICTIONARY=/path/stem reads stem.aff and stem.dic instead.\n"
+               "Exit status: 0 all done, 1 a word skipped or a form not found, 2 bad usage.\n";
+}
+
+void PrintError(std::u16string_view message) { std::cerr << kProgramPrefix << EncodeUtf8(message) << '\n'; }
+
+lexicon::DictionaryFiles DictionaryFiles() {
+  const char* stem = std::getenv(kDictionaryVariable);
+  return stem != nullptr && *stem != '\0' ? lexicon::DictionaryFilesAt(stem) : lexicon::SpanishDictionaryFiles();
+}
+
+lexicon::VerbDictionary LoadDictionary() {
+  return lexicon::VerbDictionary::Load(DictionaryFiles(), palomir::quiz::VerbPool());
+}
+
+// One line on stderr when the dictionary cannot be used; true when it can.
+bool ReportDictionary(const lexicon::VerbDictionary& dictionary, std::u16string_view consequence) {
+  if (dictionary.Status() == lexicon::DictionaryStatus::kLoaded) return true;
+  std::u16string message = text::DictionaryProblemText(dictionary.Status() == lexicon::DictionaryStatus::kMissing,
+                                                       dictionary.FaultyFile());
+  if (!consequence.empty()) message += u" ; " + std::u16string(consequence);
+  PrintError(message);
+  return false;
 }
 
 void PrintTsv(const std::string& verbAsGiven, std::u16string_view verb) {
@@ -71,7 +116,9 @@ void PrintTable(const std::string& verbAsGiven, std::u16string_view verb) {
 struct Options {
   bool tsv = false;
   bool fromStdin = false;
+  bool any = false;
   std::vector<std::string> verbs;
+  std::vector<std::string> forms;  // to analyse
 };
 
 // Returns false when the arguments are not understood.
@@ -85,6 +132,11 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
       options.tsv = true;
     } else if (!optionsEnded && argument == "--stdin") {
       options.fromStdin = true;
+    } else if (!optionsEnded && argument == "--any") {
+      options.any = true;
+    } else if (!optionsEnded && argument == "--analyse") {
+      if (++i == argc) return false;
+      options.forms.emplace_back(argv[i]);
     } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
       help = true;
     } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
@@ -94,7 +146,34 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
     }
   }
   if (help) return true;
+  if (!options.forms.empty()) return !options.fromStdin && options.verbs.empty() && !options.tsv && !options.any;
   return options.fromStdin != !options.verbs.empty();
+}
+
+// Prints every analysis of each form; false when one is not valid UTF-8 or no form of a known verb.
+bool Analyse(const std::vector<std::string>& forms) {
+  const auto dictionary = LoadDictionary();
+  ReportDictionary(dictionary, {});
+  const auto index = lexicon::BuildFormIndex(dictionary.Verbs());
+  bool allFound = true;
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    const auto form = palomir::DecodeUtf8(forms[i]);
+    if (!form) {
+      std::cerr << kProgramPrefix << "argument " << i + 1 << ": not valid UTF-8, skipped\n";
+      allFound = false;
+      continue;
+    }
+    const auto groups = lexicon::GroupAnalyses(index->Analyse(*form));
+    if (groups.empty()) {
+      PrintError(text::NoAnalysisText(palomir::Trim(*form)));
+      allFound = false;
+    }
+    for (const auto& group : groups)
+      std::cout << EncodeUtf8(text::AnalysisText(group.form, group.accentsMatched, group.verbs, group.tense,
+                                                 group.person))
+                << '\n';
+  }
+  return allFound;
 }
 
 }  // namespace
@@ -112,12 +191,33 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  bool allDecoded = true;
+  if (!options.forms.empty()) {
+    const bool found = Analyse(options.forms);
+    std::cout.flush();
+    return found ? 0 : 1;
+  }
+
+  // --any needs no dictionary: scripts that conjugate long lists skip loading it.
+  std::optional<lexicon::VerbDictionary> dictionary;
+  if (!options.any) {
+    dictionary = LoadDictionary();
+    if (!ReportDictionary(*dictionary, text::kVerbsNotChecked)) dictionary.reset();
+  }
+
+  // Built at the first unknown word, to suggest the verb of a form ("tuve": tener).
+  std::shared_ptr<const lexicon::FormIndex> index;
+  bool allDone = true;
   auto conjugate = [&](const std::string& verbAsGiven, std::string_view where) {
     const auto verb = palomir::DecodeUtf8(verbAsGiven);
     if (!verb) {
-      std::cerr << "palomir-conjugate: " << where << ": not valid UTF-8, skipped\n";
-      allDecoded = false;
+      std::cerr << kProgramPrefix << where << ": not valid UTF-8, skipped\n";
+      allDone = false;
+      return;
+    }
+    if (dictionary && !dictionary->IsKnownVerb(*verb)) {
+      if (!index) index = lexicon::BuildFormIndex(dictionary->Verbs());
+      PrintError(text::UnknownVerbText(palomir::Trim(*verb), lexicon::SuggestVerbs(*dictionary, *index, *verb)));
+      allDone = false;
       return;
     }
     if (options.tsv) PrintTsv(verbAsGiven, *verb);
@@ -135,5 +235,5 @@ int main(int argc, char** argv) {
       conjugate(options.verbs[i], "argument " + std::to_string(i + 1));
   }
   std::cout.flush();
-  return allDecoded ? 0 : 1;
+  return allDone ? 0 : 1;
 }

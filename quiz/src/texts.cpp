@@ -17,6 +17,21 @@ std::u16string Decimal(int number) {
   return digits;
 }
 
+constexpr std::array<std::u16string_view, kPersonCount> kPersonNamesFr = {
+    u"1re personne du singulier", u"2e personne du singulier", u"3e personne du singulier",
+    u"1re personne du pluriel",   u"2e personne du pluriel",   u"3e personne du pluriel",
+};
+
+// "a", "a et b", "a, b et c".
+std::u16string Enumeration(std::span<const std::u16string> items) {
+  std::u16string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += i + 1 == items.size() ? u" et " : u", ";
+    text += items[i];
+  }
+  return text;
+}
+
 // The tenses whose form is the same in every person: the question names the
 // form in place of a person.
 constexpr std::array<std::pair<int, std::u16string_view>, 5> kFormsWithoutPerson = {{
@@ -185,6 +200,47 @@ std::u16string FileNotUtf8Text(std::u16string_view path) {
 std::u16string FileTooLargeText(std::u16string_view path) {
   return u"Le fichier " + Quoted(path) + u" est trop grand pour une liste de verbes (plus d'un Mo) : ta liste n'a pas "
                                         u"changé.";
+}
+
+std::u16string PersonNameFr(int person) {
+  if (person < 0 || person >= kPersonCount) return {};
+  return std::u16string(kPersonNamesFr[person]);
+}
+
+std::u16string UnknownVerbText(std::u16string_view word, std::span<const std::u16string> suggestions) {
+  std::u16string text = Quoted(word) + u" n'est pas un verbe connu ; ";
+  if (suggestions.empty()) return text + u"aucune suggestion";
+  text += u"suggestions : ";
+  for (std::size_t i = 0; i < suggestions.size(); ++i) {
+    if (i > 0) text += u", ";
+    text += suggestions[i];
+  }
+  return text;
+}
+
+std::u16string AnalysisText(std::u16string_view form, bool accentsMatched, std::span<const std::u16string> verbs,
+                            int tense, int person) {
+  std::u16string text(form);
+  if (!accentsMatched) text += u" (attention aux accents)";
+  text += u" : " + Enumeration(verbs);
+  std::u16string tenseName;
+  TenseNameFr(tense, tenseName);
+  if (!tenseName.empty()) tenseName[0] = LowerCase(tenseName[0]);
+  text += u", " + tenseName;
+  const std::u16string personName = PersonNameFr(person);
+  if (!personName.empty()) text += u", " + personName;
+  return text;
+}
+
+std::u16string NoAnalysisText(std::u16string_view typed) {
+  return Quoted(typed) + u" n'est la forme d'aucun verbe connu";
+}
+
+std::u16string DictionaryProblemText(bool missing, std::string_view file) {
+  std::u16string text = missing ? u"dictionnaire espagnol introuvable (" : u"dictionnaire espagnol illisible (";
+  text += DecodeUtf8(file).value_or(u"?");
+  text += u") : installe le paquet hunspell-es";
+  return text;
 }
 
 std::string NoDisplayText(std::string_view program) {

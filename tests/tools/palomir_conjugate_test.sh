@@ -16,7 +16,9 @@ expect_status 2 "no verb" "$tool"
 expect_status 2 "bad option" "$tool" --frobnicate hablar
 expect_status 2 "verbs and --stdin" "$tool" --stdin hablar </dev/null
 expect_status 0 "help" "$tool" --help
-expect_status 0 "a verb after --" "$tool" --tsv -- -ar
+expect_status 0 "a word after --" "$tool" --any --tsv -- -ar
+expect_status 2 "--analyse without a form" "$tool" --analyse
+expect_status 2 "--analyse and verbs" "$tool" --analyse fui hablar
 
 [[ $("$tool" 2>&1 >/dev/null | wc -l) -eq 1 ]] || fail "usage is not one line"
 
@@ -32,7 +34,7 @@ empty=$("$tool" --tsv hablar | awk -F'\t' '$2 == 8 && $3 == 0 { print NF }')
 # Odd input never crashes; invalid UTF-8 is reported with its line number and skipped.
 long=$(head -c 200000 /dev/zero | tr '\0' 'a')
 input=$(printf '\n   \n12345\nhablar\n\xff\xfe\n%sar\n\xc3\x28\nse\n' "$long")
-out=$(printf '%s' "$input" | "$tool" --tsv --stdin 2>/tmp/palomir-cli-stderr.$$)
+out=$(printf '%s' "$input" | "$tool" --any --tsv --stdin 2>/tmp/palomir-cli-stderr.$$)
 status=$?
 [[ $status -eq 1 ]] || fail "invalid UTF-8 in the input: exit $status, expected 1"
 grep -q "line 5" /tmp/palomir-cli-stderr.$$ || fail "line 5 not reported"
@@ -42,5 +44,33 @@ rm -f /tmp/palomir-cli-stderr.$$
 [[ $(printf '%s\n' "$out" | wc -l) -eq $((6 * 132)) ]] || fail "six good lines should give $((6 * 132)) lines"
 
 "$tool" tener >/dev/null || fail "the readable table fails"
+
+# A word that is not a known verb: one line on stderr, the others conjugated, exit 1.
+expect_status 1 "not a verb" "$tool" xyzzy
+expect_status 0 "not a verb, --any" "$tool" --any xyzzy
+expect_status 0 "a pronominal verb" "$tool" --tsv lavarse
+err=$("$tool" pensr 2>&1 >/dev/null)
+[[ "$err" == "palomir-conjugate: « pensr » n'est pas un verbe connu ; suggestions : pensar"* ]] ||
+  fail "unknown verb line: '$err'"
+[[ $(printf '%s\n' "$err" | wc -l) -eq 1 ]] || fail "the unknown verb takes more than one line"
+lines=$("$tool" --tsv hablar xyzzy tener 2>/dev/null | wc -l)
+[[ $lines -eq 264 ]] || fail "two verbs among three give $lines lines, expected 264"
+lines=$(printf 'hablar\nxyzzy\ntener\n' | "$tool" --tsv --stdin --any | wc -l)
+[[ $lines -eq 396 ]] || fail "--any --stdin gives $lines lines, expected 396"
+expect_status 1 "not a verb from --stdin" sh -c "echo xyzzy | '$tool' --tsv --stdin"
+
+# Without a dictionary it says so and conjugates anyway.
+err=$(PALOMIR_DICTIONARY=/nonexistent/es_ES "$tool" --tsv xyzzy 2>&1 >/dev/null)
+status=$?
+[[ $status -eq 0 ]] || fail "without a dictionary: exit $status, expected 0"
+[[ "$err" == *"dictionnaire espagnol introuvable (/nonexistent/es_ES.aff)"* ]] || fail "missing dictionary line: '$err'"
+
+# Forms back to their verbs.
+line=$("$tool" --analyse fui)
+[[ "$line" == "fui : ir et ser, passé simple, 1re personne du singulier" ]] || fail "analysis of fui: '$line'"
+expect_status 0 "a compound form" "$tool" --analyse "hubiéramos hablado"
+expect_status 1 "no form of a verb" "$tool" --analyse xyzzy
+expect_status 1 "one form of two not found" "$tool" --analyse fui --analyse xyzzy
+expect_status 1 "a form not valid UTF-8" "$tool" --analyse $'\xff'
 
 exit $((failures > 0))

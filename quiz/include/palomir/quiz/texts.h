@@ -113,6 +113,26 @@ std::u16string FileUnreadableText(std::u16string_view path);
 std::u16string FileNotUtf8Text(std::u16string_view path);
 std::u16string FileTooLargeText(std::u16string_view path);
 
+// Looking up a verb or a form.
+// "1re personne du singulier" .. "3e personne du pluriel", for persons 0..5;
+// empty for any other.
+std::u16string PersonNameFr(int person);
+// « xyzzy » n'est pas un verbe connu ; suggestions : pensar, penar
+// « xyzzy » n'est pas un verbe connu ; aucune suggestion
+std::u16string UnknownVerbText(std::u16string_view word, std::span<const std::u16string> suggestions);
+// fui : ser et ir, passé simple, 1re personne du singulier
+// vámonos (attention aux accents) : irse, impératif, 1re personne du pluriel
+// riendo : reír, gérondif
+// `person` is 0..5, or any other value for a form without person.
+std::u16string AnalysisText(std::u16string_view form, bool accentsMatched, std::span<const std::u16string> verbs,
+                            int tense, int person);
+// « xyzzy » n'est la forme d'aucun verbe connu
+std::u16string NoAnalysisText(std::u16string_view typed);
+// dictionnaire espagnol introuvable (/usr/share/hunspell/es_ES.dic) : installe le paquet hunspell-es
+// dictionnaire espagnol illisible (...) : ... ; `file` is UTF-8.
+std::u16string DictionaryProblemText(bool missing, std::string_view file);
+inline constexpr std::u16string_view kVerbsNotChecked = u"les verbes sont conjugués sans vérification";
+
 // Start-up without a display: one line naming how to run `program` under a
 // virtual display.
 std::string NoDisplayText(std::string_view program);

@@ -1,0 +1,23 @@
+// Analyses grouped as a learner reads them: one line per form, tense and
+// person, naming every verb that gives it ("fui : ser et ir, ...").
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "palomir/lexicon/form_index.h"
+
+namespace palomir::lexicon {
+
+struct AnalysisGroup {
+  std::u16string form;
+  bool accentsMatched = true;
+  int tense = 0;
+  int person = kNoPerson;
+  std::vector<std::u16string> verbs;  // in the order of the analyses: alphabetical
+};
+
+// Groups analyses in the order FormIndex::Analyse gives them.
+std::vector<AnalysisGroup> GroupAnalyses(const std::vector<Analysis>& analyses);
+
+}  // namespace palomir::lexicon

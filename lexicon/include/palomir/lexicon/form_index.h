@@ -1,0 +1,81 @@
+// From a typed form back to every (verb, tense, person) that gives it:
+// "fui" is ser and ir, preterite, first person singular. Case, accents and
+// diaeresis are forgiven in the search; each analysis shows the form as the
+// engine writes it and whether the typed accents were those.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace palomir::lexicon {
+
+// The person of a gerund, a participle, an infinitive and their compounds:
+// one analysis, not six.
+inline constexpr int kNoPerson = -1;
+
+struct Analysis {
+  std::u16string form;         // as the engine writes it: "vámonos"
+  std::u16string verb;         // its infinitive, with "se" for a pronominal reading: "irse"
+  int tense = 0;               // 0..21 (palomir/vocabulary.h)
+  int person = kNoPerson;      // 0..5, or kNoPerson
+  bool accentsMatched = true;  // typed with exactly these accents (and diaeresis)
+
+  friend bool operator==(const Analysis&, const Analysis&) = default;
+};
+
+// Immutable: any number of threads may call Analyse at once. Built by
+// BuildFormIndex, which a window runs off its own thread.
+class FormIndex {
+ public:
+  // One row of the index: a simple form's search-key hash and the cell that
+  // gives it. The form itself is not stored: a look-up conjugates the few
+  // cells its hash names again and keeps those whose form matches.
+  struct Entry {
+    std::uint32_t keyHash;
+    std::uint16_t verb;    // position in the verb list
+    std::uint8_t tense;
+    std::uint8_t person;   // 0..5 or kNone, plus kPronominal for the verb with "se"
+    static constexpr std::uint8_t kNone = 7;
+    static constexpr std::uint8_t kPronominal = 8;
+  };
+
+  FormIndex(std::vector<std::u16string> verbs, std::vector<Entry> entries);
+
+  // Every analysis of the typed text, each once: those with the typed accents
+  // first, each part sorted by tense, person, verb and form; empty when it is no form of a verb of the index. A text of
+  // several words is also read as a compound form ("hubiéramos hablado") and
+  // as a reflexive pronoun before a form ("me lavo", "nos hemos lavado").
+  std::vector<Analysis> Analyse(std::u16string_view typed) const;
+
+  std::size_t VerbCount() const { return verbs_.size(); }
+  std::size_t EntryCount() const { return entries_.size(); }
+  // Memory the index holds, strings included.
+  std::size_t ByteSize() const;
+
+ private:
+  struct Cell;
+  // The cells whose forms have the hash of this word's search key.
+  std::vector<Cell> CellsOf(std::u16string_view word) const;
+  // Conjugates the cell and keeps each alternative with the typed search key.
+  void KeepMatches(std::u16string_view verb, int tense, int person, std::u16string_view typed,
+                   std::vector<Analysis>& out) const;
+  void AddSimpleReadings(std::u16string_view text, std::vector<Analysis>& found) const;
+  void AddReflexiveReadings(std::u16string_view text, std::vector<Analysis>& found) const;
+  void AddCompoundReadings(std::u16string_view text, std::vector<Analysis>& found) const;
+
+  std::vector<std::u16string> verbs_;
+  std::vector<Entry> entries_;  // sorted by keyHash
+};
+
+// Conjugates every verb with the engine and indexes its simple forms (tenses
+// 0..10 and the infinitive) and the single-word forms of the verb with "se"
+// (imperative, gerund, infinitive: "lávate", "vámonos"); a verb that ends in
+// "se" ("antojarse") is indexed in every tense. `verbs` must hold fewer than
+// 65,536 entries (extra ones are left out). `threads` (1 or more) share the work.
+std::shared_ptr<const FormIndex> BuildFormIndex(std::vector<std::u16string> verbs, int threads = 2);
+
+}  // namespace palomir::lexicon

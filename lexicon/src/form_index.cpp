@@ -1,0 +1,235 @@
+#include "palomir/lexicon/form_index.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <system_error>
+#include <thread>
+#include <tuple>
+
+#include "infinitive.h"
+#include "palomir/conjugate.h"
+#include "palomir/form_string.h"
+#include "palomir/vocabulary.h"
+#include "search_key.h"
+
+namespace palomir::lexicon {
+
+struct FormIndex::Cell {
+  std::uint16_t verb;
+  std::uint8_t tense;
+  std::uint8_t person;  // as stored in an Entry
+};
+
+namespace {
+
+using Entry = FormIndex::Entry;
+
+constexpr std::array<int, 12> kSimpleTenses = {
+    kPresentIndicative, kImperfectIndicative, kPreterite, kFuture,  kConditional, kPresentSubjunctive,
+    kImperfectSubjunctive, kFutureSubjunctive, kImperative, kGerund, kParticiple, kInfinitive,
+};
+// The tenses where the verb with "se" is one word: "lávate", "lavándose", "lavarse".
+constexpr std::array<int, 3> kEncliticTenses = {kImperative, kGerund, kInfinitive};
+
+constexpr std::array<std::u16string_view, 5> kReflexivePronouns = {u"me", u"te", u"se", u"nos", u"os"};
+
+// Longer text is no form of a verb, and is not searched.
+constexpr std::size_t kLongestTyped = 80;
+constexpr std::size_t kMostVerbs = 65536;
+
+bool HasOnePerson(int tense) { return IsNonPersonalTense(tense) && tense != kImperative; }
+
+class VerbIndexer {
+ public:
+  explicit VerbIndexer(std::vector<Entry>& out) : out_(out) {}
+
+  void IndexVerb(std::uint16_t id, const std::u16string& verb) {
+    if (IsPronominalInfinitive(verb)) {
+      for (int tense = 0; tense < kTenseCount; ++tense) IndexTense(id, verb, tense, 0);
+      return;
+    }
+    for (int tense : kSimpleTenses) IndexTense(id, verb, tense, 0);
+    pronominal_ = verb;
+    pronominal_ += u"se";
+    for (int tense : kEncliticTenses) IndexTense(id, pronominal_, tense, Entry::kPronominal);
+  }
+
+ private:
+  void IndexTense(std::uint16_t id, std::u16string_view verb, int tense, std::uint8_t flags) {
+    if (HasOnePerson(tense)) {
+      IndexCell(id, verb, tense, 0, Entry::kNone | flags);
+      return;
+    }
+    // The imperative has no first person singular.
+    for (int person = tense == kImperative ? 1 : 0; person < kPersonCount; ++person)
+      IndexCell(id, verb, tense, person, static_cast<std::uint8_t>(person | flags));
+  }
+
+  void IndexCell(std::uint16_t id, std::u16string_view verb, int tense, int person, std::uint8_t stored) {
+    Conjugate(verb, person, tense, form_);
+    if (form_.empty()) return;
+    ForEachAlternative(form_, [&](std::u16string_view alternative) {
+      if (!alternative.empty())
+        out_.push_back({LowerCaseKeyHash(alternative), id, static_cast<std::uint8_t>(tense), stored});
+    });
+  }
+
+  std::vector<Entry>& out_;
+  FormString form_;
+  std::u16string pronominal_;
+};
+
+void IndexVerbs(const std::vector<std::u16string>& verbs, std::size_t first, std::size_t last,
+                std::vector<Entry>& out) {
+  constexpr std::size_t kEntriesPerVerb = 80;
+  out.reserve(out.size() + (last - first) * kEntriesPerVerb);
+  VerbIndexer indexer(out);
+  for (std::size_t id = first; id < last; ++id) indexer.IndexVerb(static_cast<std::uint16_t>(id), verbs[id]);
+}
+
+// Two counting passes over 16 bits each: linear in the number of entries.
+void SortByHash(std::vector<Entry>& entries) {
+  std::vector<Entry> sorted(entries.size());
+  std::vector<std::uint32_t> starts(65537);
+  for (int shift : {0, 16}) {
+    std::ranges::fill(starts, 0);
+    for (const Entry& entry : entries) ++starts[((entry.keyHash >> shift) & 0xFFFFu) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    for (const Entry& entry : entries) sorted[starts[(entry.keyHash >> shift) & 0xFFFFu]++] = entry;
+    entries.swap(sorted);
+  }
+}
+
+bool IsReflexivePronoun(std::u16string_view word) {
+  return std::ranges::find(kReflexivePronouns, word) != kReflexivePronouns.end();
+}
+
+int PersonOf(std::uint8_t stored) {
+  const int person = stored & ~Entry::kPronominal;
+  return person == Entry::kNone ? kNoPerson : person;
+}
+
+bool IsPronominalReading(std::uint8_t stored) { return (stored & Entry::kPronominal) != 0; }
+
+}  // namespace
+
+FormIndex::FormIndex(std::vector<std::u16string> verbs, std::vector<Entry> entries)
+    : verbs_(std::move(verbs)), entries_(std::move(entries)) {}
+
+std::size_t FormIndex::ByteSize() const {
+  std::size_t bytes = sizeof(*this) + verbs_.capacity() * sizeof(std::u16string) + entries_.capacity() * sizeof(Entry);
+  for (const std::u16string& verb : verbs_)
+    if (verb.capacity() > std::u16string().capacity()) bytes += (verb.capacity() + 1) * sizeof(char16_t);
+  return bytes;
+}
+
+std::vector<FormIndex::Cell> FormIndex::CellsOf(std::u16string_view word) const {
+  const auto [first, last] = std::ranges::equal_range(entries_, SearchKeyHash(word), {}, &Entry::keyHash);
+  std::vector<Cell> cells;
+  for (auto entry = first; entry != last; ++entry) cells.push_back({entry->verb, entry->tense, entry->person});
+  return cells;
+}
+
+void FormIndex::KeepMatches(std::u16string_view verb, int tense, int person, std::u16string_view typed,
+                            std::vector<Analysis>& out) const {
+  FormString form;
+  Conjugate(verb, person == kNoPerson ? 0 : person, tense, form);
+  if (form.empty()) return;
+  ForEachAlternative(form, [&](std::u16string_view alternative) {
+    if (SameSearchKey(alternative, typed))
+      out.push_back({std::u16string(alternative), std::u16string(verb), tense, person, alternative == typed});
+  });
+}
+
+void FormIndex::AddSimpleReadings(std::u16string_view text, std::vector<Analysis>& found) const {
+  for (const Cell& cell : CellsOf(text)) {
+    std::u16string verb = verbs_[cell.verb];
+    if (IsPronominalReading(cell.person)) verb += u"se";
+    KeepMatches(verb, cell.tense, PersonOf(cell.person), text, found);
+  }
+}
+
+// A reflexive pronoun before a simple form of the plain verb: "me lavo".
+void FormIndex::AddReflexiveReadings(std::u16string_view text, std::vector<Analysis>& found) const {
+  const std::size_t blank = text.find(u' ');
+  const std::u16string_view form = text.substr(blank + 1);
+  if (!IsReflexivePronoun(text.substr(0, blank)) || form.find(u' ') != std::u16string_view::npos) return;
+  for (const Cell& cell : CellsOf(form)) {
+    const std::u16string& verb = verbs_[cell.verb];
+    if (IsPronominalReading(cell.person) || HasOnePerson(cell.tense) || IsPronominalInfinitive(verb)) continue;
+    KeepMatches(verb + u"se", cell.tense, PersonOf(cell.person), text, found);
+  }
+}
+
+// A compound form ends with the participle: its verbs, plain and with "se",
+// are tried in every compound tense.
+void FormIndex::AddCompoundReadings(std::u16string_view text, std::vector<Analysis>& found) const {
+  std::vector<std::uint16_t> participleVerbs;
+  for (const Cell& cell : CellsOf(text.substr(text.rfind(u' ') + 1)))
+    if (cell.tense == kParticiple && !IsPronominalReading(cell.person)) participleVerbs.push_back(cell.verb);
+  std::ranges::sort(participleVerbs);
+  participleVerbs.erase(std::unique(participleVerbs.begin(), participleVerbs.end()), participleVerbs.end());
+  for (std::uint16_t id : participleVerbs) {
+    const std::u16string& plain = verbs_[id];
+    for (const std::u16string& verb : {plain, plain + u"se"}) {
+      for (int tense = kPresentPerfect; tense <= kCompoundGerund; ++tense) {
+        if (HasOnePerson(tense)) {
+          KeepMatches(verb, tense, kNoPerson, text, found);
+          continue;
+        }
+        for (int person = 0; person < kPersonCount; ++person) KeepMatches(verb, tense, person, text, found);
+      }
+    }
+  }
+}
+
+std::vector<Analysis> FormIndex::Analyse(std::u16string_view typed) const {
+  const std::u16string text = TidyTyped(typed);
+  std::vector<Analysis> found;
+  if (text.empty() || text.size() > kLongestTyped) return found;
+  AddSimpleReadings(text, found);
+  if (text.find(u' ') != std::u16string::npos) {
+    AddReflexiveReadings(text, found);
+    AddCompoundReadings(text, found);
+  }
+  // What the learner typed first, then the forms that differ from it by their accents.
+  const auto order = [](const Analysis& a) {
+    return std::make_tuple(!a.accentsMatched, a.tense, a.person, std::cref(a.verb), std::cref(a.form));
+  };
+  std::ranges::sort(found, {}, order);
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  return found;
+}
+
+std::shared_ptr<const FormIndex> BuildFormIndex(std::vector<std::u16string> verbs, int threads) {
+  if (verbs.size() > kMostVerbs) verbs.resize(kMostVerbs);
+  const std::size_t workers = static_cast<std::size_t>(std::clamp(threads, 1, 64));
+  const std::size_t share = (verbs.size() + workers - 1) / workers;
+  std::vector<std::vector<Entry>> parts(workers);
+  std::vector<std::thread> helpers;
+  for (std::size_t part = 1; part < workers; ++part) {
+    const std::size_t first = std::min(verbs.size(), part * share);
+    const std::size_t last = std::min(verbs.size(), first + share);
+    try {
+      helpers.emplace_back(IndexVerbs, std::cref(verbs), first, last, std::ref(parts[part]));
+    } catch (const std::system_error&) {
+      IndexVerbs(verbs, first, last, parts[part]);  // no thread to be had: do it here
+    }
+  }
+  IndexVerbs(verbs, 0, std::min(verbs.size(), share), parts[0]);
+  for (std::thread& helper : helpers) helper.join();
+
+  std::size_t total = 0;
+  for (const auto& part : parts) total += part.size();
+  std::vector<Entry> entries;
+  entries.reserve(total);
+  for (auto& part : parts) {
+    entries.insert(entries.end(), part.begin(), part.end());
+    std::vector<Entry>().swap(part);
+  }
+  SortByHash(entries);
+  return std::make_shared<const FormIndex>(std::move(verbs), std::move(entries));
+}
+
+}  // namespace palomir::lexicon

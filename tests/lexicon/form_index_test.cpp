@@ -1,0 +1,144 @@
+#include "palomir/lexicon/form_index.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "palomir/lexicon/analysis_groups.h"
+#include "palomir/text.h"
+#include "palomir/vocabulary.h"
+#include "spanish_lexicon.h"
+
+namespace palomir::lexicon {
+namespace {
+
+using testing::SpanishIndex;
+
+// One expected line: the form as written, its verbs, tense, person, and
+// whether the typed accents were right.
+struct Group {
+  std::u16string_view form;
+  std::vector<std::u16string_view> verbs;
+  int tense;
+  int person;
+  bool accentsMatched = true;
+};
+
+struct AnalysisCase {
+  std::u16string_view typed;
+  std::vector<Group> groups;
+};
+
+void PrintTo(const AnalysisCase& c, std::ostream* os) { *os << '"' << EncodeUtf8(c.typed) << '"'; }
+
+std::string Describe(const AnalysisGroup& group) {
+  std::string text = EncodeUtf8(group.form) + (group.accentsMatched ? "" : " (accents)") + " :";
+  for (const auto& verb : group.verbs) text += " " + EncodeUtf8(verb);
+  return text + ", tense " + std::to_string(group.tense) + ", person " + std::to_string(group.person);
+}
+
+std::string Describe(const Group& group) {
+  AnalysisGroup expected{std::u16string(group.form), group.accentsMatched, group.tense, group.person, {}};
+  for (auto verb : group.verbs) expected.verbs.emplace_back(verb);
+  return Describe(expected);
+}
+
+std::vector<std::string> Described(const std::vector<AnalysisGroup>& groups) {
+  std::vector<std::string> lines;
+  for (const auto& group : groups) lines.push_back(Describe(group));
+  return lines;
+}
+
+std::vector<std::string> Described(const std::vector<Group>& groups) {
+  std::vector<std::string> lines;
+  for (const auto& group : groups) lines.push_back(Describe(group));
+  return lines;
+}
+
+class FormAnalysis : public ::testing::TestWithParam<AnalysisCase> {};
+
+TEST_P(FormAnalysis, GivesEveryVerbTenseAndPerson) {
+  EXPECT_EQ(Described(GroupAnalyses(SpanishIndex().Analyse(GetParam().typed))), Described(GetParam().groups));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FormAnalysis, ::testing::Values(
+    AnalysisCase{u"fui", {{u"fui", {u"ir", u"ser"}, kPreterite, 0}}},
+    AnalysisCase{u"fue", {{u"fue", {u"ir", u"ser"}, kPreterite, 2}}},
+    AnalysisCase{u"quepa", {{u"quepa", {u"caber"}, kPresentSubjunctive, 0},
+                            {u"quepa", {u"caber"}, kPresentSubjunctive, 2},
+                            {u"quepa", {u"caber"}, kImperative, 2}}},
+    // A verb with "se" in one word.
+    AnalysisCase{u"vámonos", {{u"vámonos", {u"irse"}, kImperative, 3}}},
+    AnalysisCase{u"lávate", {{u"lávate", {u"lavarse"}, kImperative, 1}}},
+    // Gerunds and participles: one analysis, not six persons.
+    AnalysisCase{u"riendo", {{u"riendo", {u"reír"}, kGerund, kNoPerson}}},
+    AnalysisCase{u"oído", {{u"oído", {u"oír"}, kParticiple, kNoPerson}}},
+    // Compound forms: haber and the participle; with a reflexive pronoun.
+    AnalysisCase{u"hubiéramos hablado", {{u"hubiéramos hablado", {u"hablar"}, kPluperfectSubjunctive, 3}}},
+    AnalysisCase{u"habiendo comido", {{u"habiendo comido", {u"comer"}, kCompoundGerund, kNoPerson}}},
+    AnalysisCase{u"nos hubiéramos lavado", {{u"nos hubiéramos lavado", {u"lavarse"}, kPluperfectSubjunctive, 3}}},
+    AnalysisCase{u"me lavo", {{u"me lavo", {u"lavarse"}, kPresentIndicative, 0}}},
+    // Case, accents and blanks forgiven; the accents shown.
+    AnalysisCase{u"FUI", {{u"fui", {u"ir", u"ser"}, kPreterite, 0}}},
+    AnalysisCase{u"vamonos", {{u"vámonos", {u"irse"}, kImperative, 3, false}}},
+    AnalysisCase{u"fuí", {{u"fui", {u"ir", u"ser"}, kPreterite, 0, false}}},
+    AnalysisCase{u"  Hubieramos\t hablado ", {{u"hubiéramos hablado", {u"hablar"}, kPluperfectSubjunctive, 3, false}}},
+    // The forms typed with their accents first, then those that differ by them.
+    AnalysisCase{u"hablara", {{u"hablara", {u"hablar"}, kImperfectSubjunctive, 0},
+                              {u"hablara", {u"hablar"}, kImperfectSubjunctive, 2},
+                              {u"hablará", {u"hablar"}, kFuture, 2, false}}},
+    // No verb gives these.
+    AnalysisCase{u"xyzzy", {}}, AnalysisCase{u"", {}}, AnalysisCase{u"hablado hablado", {}},
+    AnalysisCase{u"casa casa casa", {}}));
+
+TEST(FormIndex, ShowsTheFormAsWrittenForEachAnalysis) {
+  const auto analyses = SpanishIndex().Analyse(u"VAMONOS");
+  ASSERT_EQ(analyses.size(), 1u);
+  EXPECT_EQ(EncodeUtf8(analyses[0].form), "vámonos");
+  EXPECT_EQ(EncodeUtf8(analyses[0].verb), "irse");
+  EXPECT_FALSE(analyses[0].accentsMatched);
+}
+
+TEST(FormIndex, IgnoresTextTooLongToBeAForm) {
+  EXPECT_TRUE(SpanishIndex().Analyse(std::u16string(100000, u'a')).empty());
+}
+
+// The window reads the index from its own thread while another may too.
+TEST(FormIndex, AnswersSeveralThreadsAtOnce) {
+  const std::vector<std::u16string_view> forms = {u"fui", u"vámonos", u"hubiéramos hablado", u"quepa"};
+  std::vector<std::vector<Analysis>> expected;
+  for (auto form : forms) expected.push_back(SpanishIndex().Analyse(form));
+  std::vector<bool> same(2, false);
+  std::vector<std::thread> readers;
+  for (std::size_t reader = 0; reader < same.size(); ++reader) {
+    readers.emplace_back([&, reader] {
+      bool all = true;
+      for (int round = 0; round < 50; ++round)
+        for (std::size_t i = 0; i < forms.size(); ++i) all = all && SpanishIndex().Analyse(forms[i]) == expected[i];
+      same[reader] = all;
+    });
+  }
+  for (auto& reader : readers) reader.join();
+  EXPECT_TRUE(same[0]);
+  EXPECT_TRUE(same[1]);
+}
+
+// However many threads share the build, the index is the same.
+TEST(FormIndex, BuildsTheSameIndexOnAnyNumberOfThreads) {
+  const std::vector<std::u16string> verbs = {u"caber", u"hablar", u"ir", u"lavar", u"reír", u"ser", u"tener"};
+  const auto alone = BuildFormIndex(verbs, 1);
+  const auto shared = BuildFormIndex(verbs, 3);
+  EXPECT_EQ(alone->EntryCount(), shared->EntryCount());
+  EXPECT_EQ(alone->VerbCount(), verbs.size());
+  for (std::u16string_view form : {u"fui", u"quepa", u"lávate", u"tuvimos", u"hubiéramos hablado"}) {
+    EXPECT_FALSE(alone->Analyse(form).empty()) << EncodeUtf8(form);
+    EXPECT_EQ(alone->Analyse(form), shared->Analyse(form)) << EncodeUtf8(form);
+  }
+  EXPECT_TRUE(BuildFormIndex({}, 2)->Analyse(u"fui").empty());
+}
+
+}  // namespace
+}  // namespace palomir::lexicon
