@@ -23,7 +23,9 @@ bool HoldsSeparator(std::u16string_view verb) { return verb.find(kAlternativeSep
 bool IsReadyVerb(std::u16string_view verb) {
   if (!verb.empty() && (IsTrimmed(verb.front()) || IsTrimmed(verb.back()))) return false;
   for (char16_t c : verb) {
-    if (c < 0x80 ? static_cast<char16_t>(c - u'A') < 26 || c == kAlternativeSeparator : LowerCase(c) != c) return false;
+    if (c < 0x80 ? static_cast<char16_t>(c - u'A') < 26 || c == kAlternativeSeparator
+                 : LowerCase(c) != c || (c >= 0x300 && c <= 0x36F))  // a combining accent to compose
+      return false;
   }
   return true;
 }

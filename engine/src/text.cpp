@@ -45,8 +45,50 @@ std::u16string_view Trim(std::u16string_view text) {
   return text;
 }
 
+namespace {
+
+// Each combining mark, then the letters it composes with, each followed by
+// the letter they make.
+struct Composition {
+  char16_t mark;
+  std::u16string_view pairs;
+};
+
+constexpr Composition kCompositions[] = {
+    {u'\u0300', u"aàeèiìoòuùAÀEÈIÌOÒUÙ"},
+    {u'\u0301', u"aáeéiíoóuúyýAÁEÉIÍOÓUÚYÝ"},
+    {u'\u0302', u"aâeêiîoôuûAÂEÊIÎOÔUÛ"},
+    {u'\u0303', u"aãnñoõAÃNÑOÕ"},
+    {u'\u0308', u"aäeëiïoöuüyÿAÄEËIÏOÖUÜ"},
+};
+
+char16_t Composed(char16_t letter, char16_t mark) {
+  for (const Composition& composition : kCompositions) {
+    if (composition.mark != mark) continue;
+    for (std::size_t i = 0; i + 1 < composition.pairs.size(); i += 2)
+      if (composition.pairs[i] == letter) return composition.pairs[i + 1];
+  }
+  return 0;
+}
+
+}  // namespace
+
+void ComposeAccents(std::u16string& text) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t composed = kept > 0 ? Composed(text[kept - 1], text[i]) : 0;
+    if (composed != 0) {
+      text[kept - 1] = composed;
+    } else {
+      text[kept++] = text[i];
+    }
+  }
+  text.resize(kept);
+}
+
 void NormalizeVerb(std::u16string_view verb, std::u16string& out) {
   out.assign(Trim(verb));
+  ComposeAccents(out);
   LowerCaseInPlace(out);
 }
 

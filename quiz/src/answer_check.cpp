@@ -9,6 +9,7 @@ namespace palomir::quiz {
 
 void NormalizeAnswer(std::u16string_view text, std::u16string& out) {
   out.assign(Trim(text));
+  ComposeAccents(out);
   const auto twoBlanks = [](char16_t a, char16_t b) { return a == u' ' && b == u' '; };
   out.erase(std::unique(out.begin(), out.end(), twoBlanks), out.end());
   LowerCaseInPlace(out);

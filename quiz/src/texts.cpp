@@ -4,7 +4,9 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "palomir/form_string.h"
 #include "palomir/text.h"
 #include "palomir/vocabulary.h"
 
@@ -169,11 +171,22 @@ std::u16string PronounNoteText(std::u16string_view verb, int person, int tense) 
   return {};
 }
 
+std::u16string AlternativesText(std::u16string_view forms) {
+  std::vector<std::u16string_view> alternatives;
+  ForEachAlternative(forms, [&](std::u16string_view alternative) { alternatives.push_back(alternative); });
+  std::u16string text;
+  for (std::size_t i = 0; i < alternatives.size(); ++i) {
+    if (i > 0) text += i + 1 == alternatives.size() ? u" ou " : u", ";
+    text += alternatives[i];
+  }
+  return text;
+}
+
 std::u16string AlmostRightText(std::u16string_view form) { return u"Presque ! On écrit : " + std::u16string(form); }
 
 std::u16string WrongAnswerText(std::u16string_view expected, std::u16string_view verb, int person, int tense) {
   std::u16string message = u"Faux ! La bonne réponse était : ";
-  message += expected;
+  message += AlternativesText(expected);
   message += u" (" + std::u16string(verb) + u", " + PersonOrForm(person, tense) + u")";
   return message;
 }
@@ -200,6 +213,81 @@ std::u16string FileNotUtf8Text(std::u16string_view path) {
 std::u16string FileTooLargeText(std::u16string_view path) {
   return u"Le fichier " + Quoted(path) + u" est trop grand pour une liste de verbes (plus d'un Mo) : ta liste n'a pas "
                                         u"changé.";
+}
+
+std::u16string TenseWithArticle(int tense) {
+  std::u16string name;
+  TenseNameFr(tense, name);
+  if (name.empty()) return name;
+  name[0] = LowerCase(name[0]);
+  const bool vowel = std::u16string_view(u"aeiouéè").find(name[0]) != std::u16string_view::npos;
+  return (vowel ? u"l'" : u"le ") + name;
+}
+
+namespace {
+
+// "la 1re personne du singulier (yo)"
+std::u16string PersonWithPronoun(int person, int tense) {
+  return u"la " + PersonNameFr(person) + u" (" + PersonOrForm(person, tense) + u")";
+}
+
+std::u16string InQuotes(std::u16string_view forms) { return u"« " + AlternativesText(forms) + u" »"; }
+
+}  // namespace
+
+std::u16string Spelling2010Text(std::u16string_view form) {
+  return u"Depuis 2010, un mot d'une syllabe ne prend plus d'accent écrit : on écrit " + InQuotes(form) + u".";
+}
+
+std::u16string AccentSlipText(std::u16string_view form) {
+  return u"Seuls les accents écrits diffèrent : on écrit " + InQuotes(form) + u".";
+}
+
+std::u16string OtherPersonText(int typedPerson, int askedPerson, int tense) {
+  return u"C'est la forme de " + PersonWithPronoun(typedPerson, tense) + u", pas de " +
+         PersonWithPronoun(askedPerson, tense) + u".";
+}
+
+std::u16string OtherTenseText(int tense, int person) {
+  std::u16string text = u"C'est " + TenseWithArticle(tense);
+  if (person >= 0 && person < kPersonCount) text += u", " + PersonNameFr(person);
+  return text + u".";
+}
+
+std::u16string RegularisedText(std::u16string_view verb) {
+  return u"Tu as conjugué « " + std::u16string(verb) + u" » comme un verbe régulier : il ne l'est pas ici.";
+}
+
+std::u16string StemChangeText(std::u16string_view form) {
+  return u"Le radical ne change pas à cette personne : on écrit " + InQuotes(form) + u".";
+}
+
+std::u16string SpellingChangeText(std::u16string_view form) {
+  return u"L'orthographe change pour garder le son : on écrit " + InQuotes(form) + u".";
+}
+
+std::u16string PronounMissingText(std::u16string_view form) {
+  return u"Il manque le pronom réfléchi : on écrit " + InQuotes(form) + u".";
+}
+
+std::u16string WrongPronounText(std::u16string_view pronoun, std::u16string_view form) {
+  return u"Le pronom réfléchi de cette personne est « " + std::u16string(pronoun) + u" » : " + InQuotes(form) + u".";
+}
+
+std::u16string PronounAtTheEndText(std::u16string_view form) {
+  return u"Ici le pronom se soude à la fin du verbe : " + InQuotes(form) + u".";
+}
+
+std::u16string PronounBeforeText(std::u16string_view form) {
+  return u"Ici le pronom se place devant le verbe : " + InQuotes(form) + u".";
+}
+
+std::u16string NotPronominalText(std::u16string_view verb, std::u16string_view form) {
+  return u"« " + std::u16string(verb) + u" » n'est pas pronominal : on écrit " + InQuotes(form) + u".";
+}
+
+std::u16string SubjectPronounText(std::u16string_view form) {
+  return u"Écris la forme seule, sans pronom sujet : " + InQuotes(form) + u".";
 }
 
 std::u16string PersonNameFr(int person) {

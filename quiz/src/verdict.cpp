@@ -2,6 +2,9 @@
 
 #include "palomir/quiz/accent_match.h"
 #include "palomir/quiz/answer_check.h"
+#include "palomir/quiz/diagnosis.h"
+#include "palomir/quiz/explanation_texts.h"
+#include "palomir/quiz/history.h"
 #include "palomir/quiz/texts.h"
 
 namespace palomir::quiz {
@@ -16,14 +19,28 @@ std::u16string VerdictText(const Verdict& verdict) {
 }
 
 Verdict JudgeAnswer(std::u16string_view answer, const Question& question, AccentCheck accents) {
-  if (CheckAnswer(answer, question.expected)) return {VerdictKind::kRight, {std::u16string(text::kRightAnswer)}};
+  if (CheckAnswer(answer, question.expected)) {
+    Verdict right{VerdictKind::kRight, {std::u16string(text::kRightAnswer)}, mistake::kExact};
+    // A right irregular form: one short line on what is irregular in it.
+    if (std::u16string line = text::IrregularityLine(question.verb, question.person, question.tense); !line.empty())
+      right.lines.push_back(std::move(line));
+    return right;
+  }
   // Every form of the verb is worked out only for an answer that could be a slip of the accent.
   if (accents == AccentCheck::kLenient && SpeltButForAccents(answer, question.expected)) {
     if (const auto form = AccentOnlyMatch(answer, question.expected, EveryFormOf(question.verb)))
-      return {VerdictKind::kAccentsOnly, {text::AlmostRightText(*form)}};
+      return {VerdictKind::kAccentsOnly, {text::AlmostRightText(*form)}, mistake::kAccent};
   }
-  return {VerdictKind::kWrong,
-          {text::WrongAnswerText(question.expected, question.verb, question.person, question.tense)}};
+  const Diagnosis diagnosis = Diagnose(question.verb, question.person, question.tense, answer, question.expected);
+  Verdict wrong{VerdictKind::kWrong,
+                {text::WrongAnswerText(question.expected, question.verb, question.person, question.tense)},
+                diagnosis.kind};
+  if (!diagnosis.message.empty()) wrong.lines.push_back(diagnosis.message);
+  if (diagnosis.tellRule) {
+    std::vector<std::u16string> rules = text::RuleLines(question.verb, question.person, question.tense);
+    if (!rules.empty()) wrong.lines.push_back(std::move(rules.front()));
+  }
+  return wrong;
 }
 
 }  // namespace palomir::quiz

@@ -25,6 +25,8 @@ namespace palomir::quiz {
 namespace {
 
 using testing::FakeView;
+
+std::u16string FirstLine(std::u16string_view text) { return std::u16string(text.substr(0, text.find(u'\n'))); }
 using testing::ScriptedRandom;
 
 PracticeChoices InTense(int tense) {
@@ -83,7 +85,7 @@ TEST_F(QuestionCycleTest, WholeTestShowsEveryVerdictThenTheScoreAndEnds) {
       {2, u"nevar", 0, u"nieva", kRight},
       {2, u"llover", {}, u"llueve", kRight},
       {0, u"colgar", 0, u"colgo", u"Faux ! La bonne réponse était : cuelgo (colgar, yo)"},
-      {1, u"colar", 0, u"colas/cuelas", u"Faux ! La bonne réponse était : colas/cuelas (colar, tú)"},
+      {1, u"colar", 0, u"colas/cuelas", u"Faux ! La bonne réponse était : colas ou cuelas (colar, tú)"},
   };
   ASSERT_EQ(rounds.size(), 20u);
   for (const Round& round : rounds) {
@@ -109,7 +111,12 @@ TEST_F(QuestionCycleTest, WholeTestShowsEveryVerdictThenTheScoreAndEnds) {
   expectedLog.push_back(u"message: Fini !\nScore : 15/20 !");
   expectedLog.push_back(u"test ended");
 
-  EXPECT_EQ(view.log, expectedLog);
+  // The first line of a verdict says right or wrong; the lines after it,
+  // which explain, have their own tests.
+  std::vector<std::u16string> log = view.log;
+  for (std::u16string& entry : log)
+    if (entry.starts_with(u"message: Juste") || entry.starts_with(u"message: Faux")) entry = FirstLine(entry);
+  EXPECT_EQ(log, expectedLog);
   EXPECT_EQ(view.Label(QuizLabel::kScore), u"Score : 15/20");
   EXPECT_EQ(view.Label(QuizLabel::kQuestionCounter), u"Question n°20");
   EXPECT_EQ(view.testsEnded, 1);
@@ -197,7 +204,7 @@ TEST_F(QuestionCycleTest, SeveralTensesDrawTheTenseFirstAndTheHeadingNamesIt) {
   EXPECT_EQ(view.Label(QuizLabel::kTenseName), u"Gerundio");
   EXPECT_EQ(view.Label(QuizLabel::kPrompt), u"Conjuga el verbo « comer »\ren gerundio.");
   Answer(u"comido");
-  EXPECT_EQ(view.messages.back(), u"Faux ! La bonne réponse était : comiendo (comer, gerundio)");
+  EXPECT_EQ(FirstLine(view.messages.back()), u"Faux ! La bonne réponse était : comiendo (comer, gerundio)");
   EXPECT_EQ(view.Label(QuizLabel::kTenseName), u"Presente del Indicativo");
   EXPECT_EQ(cycle.State().CurrentTense, kPresentIndicative);
   EXPECT_EQ(cycle.State().ExpectedAnswer, u"tienes");
@@ -315,7 +322,7 @@ TEST_P(AccentCheckTest, JudgesAndScores) {
   Start(choices);
   ASSERT_EQ(cycle.State().ExpectedAnswer, u"habló");
   Answer(c.typed);
-  EXPECT_EQ(view.messages.back(), c.verdict);
+  EXPECT_EQ(FirstLine(view.messages.back()), c.verdict);
   EXPECT_EQ(cycle.State().Score, c.score);
   EXPECT_EQ(view.Label(QuizLabel::kScore), text::ScoreText(c.score, 20));
 }

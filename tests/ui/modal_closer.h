@@ -21,6 +21,12 @@ class ModalCloser {
   }
 
   QStringList Texts() const { return texts_; }
+  // The first line of each text: what a verdict says before it explains.
+  QStringList FirstLines() const {
+    QStringList lines;
+    for (const QString& text : texts_) lines << text.section(QChar(u'\n'), 0, 0);
+    return lines;
+  }
   QStringList Titles() const { return titles_; }
   QList<int> ButtonCounts() const { return buttonCounts_; }
 

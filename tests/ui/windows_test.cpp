@@ -280,10 +280,10 @@ class WindowsTest : public QObject {
     watcher.start();
     w.Type(QStringLiteral("nada"));
     watcher.stop();
-    QCOMPARE(text, verdict);
+    QCOMPARE(text.section(QChar(u'\n'), 0, 0), verdict);  // the lines after the first explain
     QVERIFY2(box.top() > questionBottom, "the box hides the question");
     if (!note->text().isEmpty()) QVERIFY2(box.top() > noteBottom, "the box hides the note");
-    QVERIFY(box.bottom() < w.Form2.mapToGlobal(w.Answer()->geometry().topLeft()).y());
+    // A verdict that explains may grow over the answer box, never over the question.
   }
 
   // Several tenses: the list's items become boxes to tick, the one tense
@@ -367,7 +367,7 @@ class WindowsTest : public QObject {
     w.Start();
     ModalCloser closer;
     w.Type(typed);
-    QCOMPARE(closer.Texts().value(0), verdict);
+    QCOMPARE(closer.Texts().value(0).section(QChar(u'\n'), 0, 0), verdict);
     QCOMPARE(w.Label("Label3"), score);
   }
 
@@ -650,7 +650,7 @@ class WindowsTest : public QObject {
     ModalCloser closer;
 
     w.Type(QStringLiteral("Tengo"));
-    QCOMPARE(closer.Texts(), QStringList{"Juste !"});
+    QCOMPARE(closer.FirstLines(), QStringList{"Juste !"});
     QCOMPARE(closer.Titles(), QStringList{"Palomir"});
     QCOMPARE(closer.ButtonCounts(), QList<int>{1});
     QCOMPARE(w.Label("Label3"), QStringLiteral("Score : 1/20"));
@@ -663,7 +663,7 @@ class WindowsTest : public QObject {
 
     w.Answer()->setText(QStringLiteral("tenes"));
     QTest::mouseClick(w.Ok(), Qt::LeftButton);
-    QCOMPARE(closer.Texts().last(), QStringLiteral("Faux ! La bonne réponse était : tienes (tener, tú)"));
+    QCOMPARE(closer.FirstLines().last(), QStringLiteral("Faux ! La bonne réponse était : tienes (tener, tú)"));
     QCOMPARE(w.Label("Label3"), QStringLiteral("Score : 1/20"));
     QCOMPARE(w.Label("Label2"), QStringLiteral("Question n°3"));
     QVERIFY(w.random.AllPlayed());
@@ -679,7 +679,7 @@ class WindowsTest : public QObject {
     for (int i = 0; i < 20; ++i) w.Type(forms[i % kPersonCount]);
 
     QCOMPARE(closer.Texts().size(), 21);
-    QCOMPARE(closer.Texts().count("Juste !"), 20);
+    QCOMPARE(closer.FirstLines().count("Juste !"), 20);
     QCOMPARE(closer.Texts().last(), QStringLiteral("Fini !\nScore : 20/20 !"));
     QVERIFY(!w.Form2.isVisible());
     QVERIFY(w.Form1.isVisible());
@@ -697,7 +697,7 @@ class WindowsTest : public QObject {
       w.Type(QStringLiteral("tengo"));
       QTimer::singleShot(0, &w.Form2, &QWidget::close);
       QVERIFY(!ProgramEndsWithin(100));
-      QCOMPARE(closer.Texts(), QStringList{"Juste !"});  // nothing said on closing
+      QCOMPARE(closer.FirstLines(), QStringList{"Juste !"});  // nothing said on closing
     }
     QVERIFY(w.Form1.isVisible());
     QVERIFY(!w.Form2.isVisible());
@@ -741,7 +741,7 @@ class WindowsTest : public QObject {
       QCOMPARE(closer.Texts().front(), ToQString(text::kEmptyAnswer));
       QCOMPARE(w.Label("Label2"), QStringLiteral("Question n°1"));
     } else {
-      QCOMPARE(closer.Texts().front(), QStringLiteral("Faux ! La bonne réponse était : tengo (tener, yo)"));
+      QCOMPARE(closer.FirstLines().front(), QStringLiteral("Faux ! La bonne réponse était : tengo (tener, yo)"));
       QCOMPARE(w.Label("Label2"), QStringLiteral("Question n°2"));
     }
     QVERIFY(w.Form2.isVisible());

@@ -20,6 +20,11 @@ std::u16string_view Trim(std::u16string_view text);
 // Verb as the engine compares it: lower-cased, then trimmed.
 void NormalizeVerb(std::u16string_view verb, std::u16string& out);
 
+// Letters written as a base letter and a combining accent (e + U+0301, as
+// some keyboards and pastes give them) made one letter (é): the composed
+// form (NFC) of every Latin-1 letter with an accent, tilde or diaeresis.
+void ComposeAccents(std::u16string& text);
+
 // Strict UTF-8 decoding: nothing for overlong forms, encoded surrogates,
 // code points above U+10FFFF or truncated sequences.
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes);

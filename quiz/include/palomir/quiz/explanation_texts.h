@@ -13,6 +13,10 @@ namespace palomir::quiz::text {
 // of its conjugation gives.
 std::vector<std::u16string> RuleLines(std::u16string_view verb, int person, int tense);
 
+// The line on what is irregular in the form, for a right answer; empty for
+// a form with nothing irregular in it.
+std::u16string IrregularityLine(std::u16string_view verb, int person, int tense);
+
 // "se conjugue comme pensar", or "verbe irrégulier" for an irregular verb of its own.
 std::u16string ConjugatesLikeText(std::u16string_view verb);
 

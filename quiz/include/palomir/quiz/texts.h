@@ -99,10 +99,32 @@ std::u16string PromptText(std::u16string_view verb, int person, int tense);
 // For a pronominal verb, a line in French under the question saying where the
 // pronoun goes ("Avec le pronom : te …"); empty for any other verb.
 std::u16string PronounNoteText(std::u16string_view verb, int person, int tense);
+// The alternatives of a FormString as a learner reads them: "hubiera ou
+// hubiese", "yazco, yazgo ou yago".
+std::u16string AlternativesText(std::u16string_view forms);
 // "Presque ! On écrit : habló"
 std::u16string AlmostRightText(std::u16string_view form);
 // "Faux ! La bonne réponse était : tengo (tener, yo)"
 std::u16string WrongAnswerText(std::u16string_view expected, std::u16string_view verb, int person, int tense);
+// What went wrong with a wrong answer (diagnosis.h), one line each.
+std::u16string Spelling2010Text(std::u16string_view form);
+std::u16string AccentSlipText(std::u16string_view form);
+// "C'est la forme de la 2e personne du singulier (tú), pas de la 1re personne du singulier (yo)."
+std::u16string OtherPersonText(int typedPerson, int askedPerson, int tense);
+// "C'est l'imparfait de l'indicatif, 1re personne du singulier."
+std::u16string OtherTenseText(int tense, int person);
+std::u16string RegularisedText(std::u16string_view verb);
+std::u16string StemChangeText(std::u16string_view form);
+std::u16string SpellingChangeText(std::u16string_view form);
+std::u16string PronounMissingText(std::u16string_view form);
+std::u16string WrongPronounText(std::u16string_view pronoun, std::u16string_view form);
+std::u16string PronounAtTheEndText(std::u16string_view form);
+std::u16string PronounBeforeText(std::u16string_view form);
+std::u16string NotPronominalText(std::u16string_view verb, std::u16string_view form);
+std::u16string SubjectPronounText(std::u16string_view form);
+// "l'imparfait de l'indicatif", "le passé simple": a tense's French name with its article.
+std::u16string TenseWithArticle(int tense);
+
 // "Fini !", a line feed, "Score : 7/20 !"
 std::u16string EndOfTestText(int score, int questionCount);
 // "Écartés : hablarr, 12ar" under the learner's list; empty when nothing is left out.
