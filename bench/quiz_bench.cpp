@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "palomir/conjugate.h"
 #include "palomir/quiz/answer_check.h"
+#include "palomir/quiz/diagnosis.h"
 #include "palomir/quiz/regular_pattern.h"
 #include "palomir/quiz/verb_pool.h"
 #include "palomir/quiz/verb_sets.h"
@@ -60,6 +62,27 @@ void JudgeLenientSlip(benchmark::State& state) {
   }
 }
 
+// The diagnosis of a wrong answer: the verb's cells are conjugated once,
+// then the asked cell with each typical mistake. An answer of no known kind
+// goes through every check.
+void Diagnose(benchmark::State& state, std::u16string_view verb, int tense, int person, std::u16string_view typed) {
+  palomir::FormString expected;
+  palomir::Conjugate(verb, person, tense, expected);
+  for (auto _ : state) {
+    const auto diagnosis = palomir::quiz::Diagnose(verb, person, tense, typed, expected);
+    benchmark::DoNotOptimize(diagnosis.kind);
+  }
+}
+
+// The whole verdict on a wrong answer: the diagnosis and the rule behind the right form.
+void JudgeWrongAnswer(benchmark::State& state) {
+  const palomir::quiz::Question question{u"tener", palomir::kPresentIndicative, 0, u"tengo"};
+  for (auto _ : state) {
+    const auto verdict = palomir::quiz::JudgeAnswer(u"teno", question, palomir::quiz::AccentCheck::kStrict);
+    benchmark::DoNotOptimize(verdict.lines.data());
+  }
+}
+
 // The pool split into regular and irregular verbs, done once a run when one
 // of those options is first chosen.
 void PoolRegularity(benchmark::State& state) {
@@ -82,6 +105,11 @@ BENCHMARK(NormalizeLong)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckTypical);
 BENCHMARK(CheckLong)->Unit(benchmark::kMicrosecond);
 BENCHMARK(JudgeLenientSlip)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Diagnose, Person, u"hablar", palomir::kPresentIndicative, 0, u"hablas")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Diagnose, Regularised, u"tener", palomir::kPresentIndicative, 0, u"teno")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Diagnose, NoKnownKind, u"tener", palomir::kPluperfectSubjunctive, 3, u"xyz")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Diagnose, Pronominal, u"divertirse", palomir::kImperative, 1, u"te divierte")->Unit(benchmark::kMicrosecond);
+BENCHMARK(JudgeWrongAnswer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PoolRegularity)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadOwnListOfThePool)->Unit(benchmark::kMicrosecond);
 

@@ -14,7 +14,9 @@
 #include "palomir/lexicon/form_index.h"
 #include "palomir/lexicon/verb_dictionary.h"
 #include "palomir/lexicon/verb_suggestions.h"
+#include "palomir/quiz/explanation_texts.h"
 #include "palomir/quiz/texts.h"
+#include "palomir/quiz/verdict.h"
 #include "palomir/quiz/verb_pool.h"
 #include "palomir/text.h"
 #include "palomir/vocabulary.h"
@@ -27,7 +29,9 @@ namespace text = palomir::quiz::text;
 
 constexpr std::string_view kUsage =
     "usage: palomir-conjugate [--tsv] [--any] (--stdin | [--] VERB...)"
-    " | palomir-conjugate --analyse FORM [--analyse FORM]...";
+    " | palomir-conjugate --analyse FORM [--analyse FORM]..."
+    " | palomir-conjugate --why VERB TENSE PERSON"
+    " | palomir-conjugate --check VERB TENSE PERSON ANSWER";
 constexpr std::string_view kProgramPrefix = "palomir-conjugate: ";
 constexpr const char* kDictionaryVariable = "PALOMIR_DICTIONARY";
 
@@ -40,6 +44,12 @@ void PrintHelp() {
                "  --any          conjugate every word, verb of the dictionary or not\n"
                "  --analyse FORM every verb, tense and person that gives FORM (\"fui\", \"hubiéramos hablado\"),\n"
                "                 accents and case forgiven; may be repeated\n"
+               "  --why VERB TENSE PERSON\n"
+               "                 the forms of one cell and, one per line, the rules that made them\n"
+               "  --check VERB TENSE PERSON ANSWER\n"
+               "                 one line: right|wrong<TAB>kind<TAB>message, the kind of mistake being one of\n"
+               "                 exact, accent, spelling-2010, person, tense, regularised, stem-change,\n"
+               "                 spelling-change, reflexive, subject-pronoun, other\n"
                "\n"
                "A word that is not a known verb is reported on stderr with suggestions and\n"
                "not conjugated (exit status 1). Verbs are checked against the Spanish\n"
@@ -70,10 +80,11 @@ bool ReportDictionary(const lexicon::VerbDictionary& dictionary, std::u16string_
 }
 
 void PrintTsv(const std::string& verbAsGiven, std::u16string_view verb) {
+  const palomir::VerbConjugator conjugator(verb);
   std::u16string form;
   for (int tense = 0; tense < palomir::kTenseCount; ++tense) {
     for (int person = 0; person < palomir::kPersonCount; ++person) {
-      palomir::Conjugate(verb, person, tense, form);
+      conjugator.Conjugate(person, tense, form);
       std::cout << verbAsGiven << '\t' << tense << '\t' << person << '\t' << EncodeUtf8(form) << '\n';
     }
   }
@@ -91,6 +102,7 @@ std::string Readable(std::u16string_view form) {
 
 void PrintTable(const std::string& verbAsGiven, std::u16string_view verb) {
   std::cout << "== " << verbAsGiven << " ==\n";
+  const palomir::VerbConjugator conjugator(verb);
   std::u16string label;
   std::u16string form;
   for (int tense = 0; tense < palomir::kTenseCount; ++tense) {
@@ -99,7 +111,7 @@ void PrintTable(const std::string& verbAsGiven, std::u16string_view verb) {
     palomir::TenseNameEs(tense, label);
     std::cout << " (" << EncodeUtf8(label) << ")\n";
     std::vector<std::u16string> forms(palomir::kPersonCount);
-    for (int person = 0; person < palomir::kPersonCount; ++person) palomir::Conjugate(verb, person, tense, forms[person]);
+    for (int person = 0; person < palomir::kPersonCount; ++person) conjugator.Conjugate(person, tense, forms[person]);
     const bool samePerPerson = palomir::IsNonPersonalTense(tense) && tense != palomir::kImperative;
     if (samePerPerson && forms[0] == forms[5]) {
       std::cout << "  " << Readable(forms[0]) << '\n';
@@ -113,13 +125,48 @@ void PrintTable(const std::string& verbAsGiven, std::u16string_view verb) {
   std::cout << '\n';
 }
 
+// One cell asked with --why or --check: verb, tense, person and the answer.
+struct Cell {
+  std::u16string verb;
+  int tense = 0;
+  int person = 0;
+  std::u16string answer;
+};
+
 struct Options {
   bool tsv = false;
   bool fromStdin = false;
   bool any = false;
   std::vector<std::string> verbs;
   std::vector<std::string> forms;  // to analyse
+  std::optional<Cell> why;
+  std::optional<Cell> check;
 };
+
+std::optional<int> Index(std::string_view text, int count) {
+  if (text.empty() || text.size() > 2) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value < count ? std::optional<int>(value) : std::nullopt;
+}
+
+// VERB TENSE PERSON [ANSWER] from argv[i + 1..]; nothing when they are not so.
+std::optional<Cell> ReadCell(int argc, char** argv, int& i, bool withAnswer) {
+  const int needed = withAnswer ? 4 : 3;
+  if (i + needed >= argc) return std::nullopt;
+  Cell cell;
+  const auto verb = palomir::DecodeUtf8(argv[i + 1]);
+  const auto tense = Index(argv[i + 2], palomir::kTenseCount);
+  const auto person = Index(argv[i + 3], palomir::kPersonCount);
+  const auto answer = withAnswer ? palomir::DecodeUtf8(argv[i + 4]) : std::optional<std::u16string>(u"");
+  if (!verb || !tense || !person || !answer) return std::nullopt;
+  cell = {*verb, *tense, *person, *answer};
+  i += needed;
+  return cell;
+}
 
 // Returns false when the arguments are not understood.
 bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
@@ -137,6 +184,11 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
     } else if (!optionsEnded && argument == "--analyse") {
       if (++i == argc) return false;
       options.forms.emplace_back(argv[i]);
+    } else if (!optionsEnded && (argument == "--why" || argument == "--check")) {
+      const bool check = argument == "--check";
+      auto cell = ReadCell(argc, argv, i, check);
+      if (!cell || options.why || options.check) return false;
+      (check ? options.check : options.why) = std::move(cell);
     } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
       help = true;
     } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
@@ -146,6 +198,8 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
     }
   }
   if (help) return true;
+  if (options.why || options.check)
+    return options.forms.empty() && options.verbs.empty() && !options.fromStdin && !options.tsv && !options.any;
   if (!options.forms.empty()) return !options.fromStdin && options.verbs.empty() && !options.tsv && !options.any;
   return options.fromStdin != !options.verbs.empty();
 }
@@ -178,6 +232,27 @@ bool Analyse(const std::vector<std::string>& forms) {
 
 }  // namespace
 
+// The forms of the cell, then the rules that made them, one a line.
+void PrintWhy(const Cell& cell) {
+  palomir::FormString forms;
+  palomir::Conjugate(cell.verb, cell.person, cell.tense, forms);
+  std::cout << EncodeUtf8(forms.empty() ? std::u16string(u"—") : text::AlternativesText(forms)) << '\n';
+  if (const std::u16string like = text::ConjugatesLikeText(cell.verb); !like.empty())
+    std::cout << EncodeUtf8(palomir::VerbConjugator(cell.verb).Verb()) << " : " << EncodeUtf8(like) << '\n';
+  for (const std::u16string& line : text::RuleLines(cell.verb, cell.person, cell.tense)) std::cout << EncodeUtf8(line) << '\n';
+}
+
+// right|wrong, the kind of mistake and the verdict a learner would read, on one line.
+void PrintCheck(const Cell& cell) {
+  palomir::quiz::Question question{cell.verb, cell.tense, cell.person, {}};
+  palomir::Conjugate(cell.verb, cell.person, cell.tense, question.expected);
+  const palomir::quiz::Verdict verdict =
+      palomir::quiz::JudgeAnswer(cell.answer, question, palomir::quiz::AccentCheck::kStrict);
+  std::u16string message;
+  for (const std::u16string& line : verdict.lines) message += (message.empty() ? u"" : u" ") + line;
+  std::cout << (verdict.Counts() ? "right" : "wrong") << '\t' << verdict.mistake << '\t' << EncodeUtf8(message) << '\n';
+}
+
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   Options options;
@@ -191,6 +266,14 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (options.why) {
+    PrintWhy(*options.why);
+    return 0;
+  }
+  if (options.check) {
+    PrintCheck(*options.check);
+    return 0;
+  }
   if (!options.forms.empty()) {
     const bool found = Analyse(options.forms);
     std::cout.flush();

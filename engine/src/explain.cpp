@@ -82,6 +82,8 @@ Explanation Explain(std::u16string_view verb, int person, int tense) {
   Trace trace;
   conjugator.Conjugate(person, tense, explanation.forms, &trace);
   const VerbAnalysis& a = conjugator.Analysis();
+  // The forms a step borrows are those of the verb without "se".
+  const VerbConjugator plain(a.verb);
   std::u16string pronoun;
   ReflexivePronoun(person, pronoun);
 
@@ -97,15 +99,24 @@ Explanation Explain(std::u16string_view verb, int person, int tense) {
       case Step::kYoZco:
       case Step::kYoOy:
       case Step::kYoOwn:
-      case Step::kFromYoStem: described.text = FirstForm(conjugator, 0, kPresentIndicative); break;
-      case Step::kFromPresentTu: described.text = FirstForm(conjugator, 1, kPresentIndicative); break;
-      case Step::kFromPreterite: described.text = FirstForm(conjugator, 5, kPreterite); break;
+      case Step::kFromYoStem:
+        described.text = FirstForm(plain, 0, kPresentIndicative);
+        plain.Conjugate(person, tense, described.extra);
+        break;
+      case Step::kFromPresentTu:
+        described.text = FirstForm(plain, 1, kPresentIndicative);
+        plain.Conjugate(person, tense, described.extra);
+        break;
+      case Step::kFromPreterite:
+        described.text = FirstForm(plain, 5, kPreterite);
+        plain.Conjugate(person, tense, described.extra);
+        break;
       case Step::kStrongPreterite: {
-        const std::u16string ellos = FirstForm(conjugator, 5, kPreterite);
+        const std::u16string ellos = FirstForm(plain, 5, kPreterite);
         described.text = WithoutEnding(WithoutEnding(ellos, u"ieron"sv), u"eron"sv);
         break;
       }
-      case Step::kIrregularFuture: described.text = WithoutEnding(FirstForm(conjugator, 0, kFuture), u"é"sv); break;
+      case Step::kIrregularFuture: described.text = WithoutEnding(FirstForm(plain, 0, kFuture), u"é"sv); break;
       case Step::kBuiltOnModel:
         described.text = a.model ? std::u16string(a.model->verb) : std::u16string();
         described.extra = a.prefix;

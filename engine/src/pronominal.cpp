@@ -21,10 +21,10 @@ void Pronominal(const VerbAnalysis& base, int person, int tense, FormString& out
 
   std::u16string pronoun;
   ReflexivePronoun(person, pronoun);
+  const bool enclitic = tense == kImperative || tense == kGerund;
+  if (!IsGap(base.gaps, tense, person)) Note(trace, enclitic ? Step::kPronounAttached : Step::kPronounBefore);
   ConjugateAnalysed(base, person, tense, out, trace);
   if (out.empty()) return;
-  const bool enclitic = tense == kImperative || tense == kGerund;
-  Note(trace, enclitic ? Step::kPronounAttached : Step::kPronounBefore);
   if (!enclitic && out.find(kAlternativeSeparator) == std::u16string::npos) {
     out.insert(0, 1, u' ').insert(0, pronoun);  // me lavo
     return;

@@ -9,6 +9,7 @@
 #include "palomir/explain.h"
 #include "palomir/quiz/accent_match.h"
 #include "palomir/quiz/answer_check.h"
+#include "palomir/quiz/explanation_texts.h"
 #include "palomir/quiz/history.h"
 #include "palomir/quiz/texts.h"
 #include "palomir/stress.h"
@@ -137,8 +138,12 @@ Diagnosis Diagnose(std::u16string_view verb, int person, int tense, std::u16stri
   }
 
   if (IsMistake(verb, person, tense, kRegularised, typed)) return {mistake::kRegularised, text::RegularisedText(conjugator.Verb())};
-  if (IsMistake(verb, person, tense, kStemChangeEverywhere, typed))
-    return {mistake::kStemChange, text::StemChangeText(expected)};
+  if (IsMistake(verb, person, tense, kStemChangeEverywhere, typed)) {
+    // The rule is told where the change is made: in yo, or in él of the preterite.
+    const int changed = tense == kPreterite || tense == kImperfectSubjunctive || tense == kFutureSubjunctive ? 2 : 0;
+    std::vector<std::u16string> rules = text::RuleLines(verb, changed, tense);
+    return {mistake::kStemChange, text::StemChangeText(expected), true, rules.empty() ? u"" : rules.front()};
+  }
   for (unsigned left : {unsigned{kSpellingLeftOut}, unsigned{kJunctionsLeftOut}, kSpellingLeftOut | kJunctionsLeftOut}) {
     if (IsMistake(verb, person, tense, left, typed)) return {mistake::kSpellingChange, text::SpellingChangeText(expected)};
   }

@@ -41,12 +41,12 @@ constexpr StepText kStepTexts[] = {
     {Step::kIrregularImperfect, 5, u"Imparfait irrégulier : {form}."},
     {Step::kIrregularGerund, 5, u"Gérondif irrégulier : {form}."},
     {Step::kIrregularParticiple, 5, u"Participe passé irrégulier : {text}."},
-    {Step::kFromYoStem, 6, u"Le subjonctif présent se forme sur la 1re personne du présent : {text} → {form}."},
-    {Step::kFromPresentTu, 6, u"L'impératif (tú) est le présent sans son s : {text} → {form}."},
+    {Step::kFromYoStem, 6, u"Le subjonctif présent se forme sur la 1re personne du présent : {text} → {extra}."},
+    {Step::kFromPresentTu, 6, u"L'impératif (tú) est le présent sans son s : {text} → {extra}."},
     {Step::kFromSubjunctive, 6, u"Pour usted, nosotros et ustedes, l'impératif prend la forme du subjonctif présent : {form}."},
     {Step::kFromPreterite, 6,
      u"Le subjonctif imparfait et le futur du subjonctif se forment sur la 3e personne du pluriel du passé simple : "
-     u"{text} → {form}."},
+     u"{text} → {extra}."},
     {Step::kSpellingCToQu, 7, u"Devant e, le c s'écrit qu pour garder le son [k] : {form}."},
     {Step::kSpellingGToGu, 7, u"Devant e, le g s'écrit gu pour garder le son [g] : {form}."},
     {Step::kSpellingZToC, 7, u"Devant e, le z s'écrit c : {form}."},
@@ -63,8 +63,8 @@ constexpr StepText kStepTexts[] = {
     {Step::kAccentHiatus, 8, u"Le i ou le u accentué à côté de a, e ou o porte un accent écrit : {form}."},
     {Step::kAccentMonosyllable, 8, u"Un mot d'une syllabe ne prend pas d'accent écrit (orthographe de 2010) : {form}."},
     {Step::kAccentAfterPrefix, 8, u"Avec le préfixe, l'accent tonique reste à sa place et s'écrit : {form}."},
-    {Step::kPronounBefore, 9, u"Verbe pronominal : le pronom {text} se place devant le verbe : {form}."},
-    {Step::kPronounAttached, 9, u"À l'impératif et au gérondif, le pronom se soude à la fin du verbe : {form}."},
+    {Step::kPronounBefore, 6, u"Verbe pronominal : le pronom {text} se place devant le verbe : {form}."},
+    {Step::kPronounAttached, 6, u"À l'impératif et au gérondif, le pronom se soude à la fin du verbe : {form}."},
 };
 
 const StepText* TextOf(Step step) {
@@ -130,7 +130,7 @@ std::vector<std::u16string> LinesUpTo(std::u16string_view verb, int person, int 
     Replace(line, u"{verb}", explanation.verb);
     Replace(line, u"{form}", AlternativesText(explanation.forms));
     Replace(line, u"{text}", step.text);
-    Replace(line, u"{extra}", step.extra);
+    Replace(line, u"{extra}", AlternativesText(step.extra));
     if (line.find(u"{examples}") != std::u16string::npos)
       Replace(line, u"{examples}", StemChangeExamples(explanation.verb, step.step, tense));
     Replace(line, u"{where}", WhereRaised(tense));

@@ -36,7 +36,9 @@ Verdict JudgeAnswer(std::u16string_view answer, const Question& question, Accent
                 {text::WrongAnswerText(question.expected, question.verb, question.person, question.tense)},
                 diagnosis.kind};
   if (!diagnosis.message.empty()) wrong.lines.push_back(diagnosis.message);
-  if (diagnosis.tellRule) {
+  if (!diagnosis.rule.empty()) {
+    wrong.lines.push_back(diagnosis.rule);
+  } else if (diagnosis.tellRule) {
     std::vector<std::u16string> rules = text::RuleLines(question.verb, question.person, question.tense);
     if (!rules.empty()) wrong.lines.push_back(std::move(rules.front()));
   }

@@ -13,8 +13,9 @@ namespace palomir {
 
 // One step taken, with what it needs to be told: for a stem change the vowel
 // and what it becomes ("e", "ie"), for a special stem the stem ("tuv"), for a
-// borrowed form the form it was taken from ("tengo"), for a compound verb
-// its model and prefix ("tener", "man").
+// borrowed form the form it was taken from and the form of the verb without
+// "se" it made ("tengo", "tenga"), for a compound verb its model and prefix
+// ("tener", "man").
 struct ExplainedStep {
   Step step;
   std::u16string text;

@@ -18,6 +18,9 @@ struct Diagnosis {
   // Whether the rule behind the right form is worth telling after the
   // message: not where the message has told it already.
   bool tellRule = true;
+  // The rule to tell, where it is not the right form's own: for a stem
+  // change made where it does not belong, the rule of the forms that take it.
+  std::u16string rule;
 };
 
 // The answer typed to (verb, person, tense), whose accepted forms are
