@@ -7,6 +7,7 @@
 #include "conjugate_input.h"
 #include "form_shape.h"
 #include "palomir/conjugate.h"
+#include "palomir/explain.h"
 
 namespace {
 
@@ -31,5 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::u16string fresh;
   palomir::Conjugate(input.verb, input.person, input.tense, fresh);
   if (fresh != form) Fail(input, form, "differs from the answer written into an empty string");
+
+  // A table made verb by verb gives what one request gives.
+  palomir::VerbConjugator(input.verb).Conjugate(input.person, input.tense, fresh);
+  if (fresh != form) Fail(input, fresh, "differs from VerbConjugator's");
+
+  // The forms of a learner's mistakes and the explanations take any verb too.
+  const unsigned mistakes = static_cast<unsigned>(input.person + 8) % 16;
+  palomir::ConjugateMistaken(input.verb, input.person, input.tense, mistakes, fresh);
+  if (const std::string fault = palomir::FormShapeFault(fresh); !fault.empty()) Fail(input, fresh, "mistaken: " + fault);
+  if (palomir::Explain(input.verb, input.person, input.tense).forms != form) Fail(input, form, "explained otherwise");
   return 0;
 }

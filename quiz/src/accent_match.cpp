@@ -32,10 +32,11 @@ std::u16string WithoutAccents(std::u16string_view text) {
 
 std::vector<VerbForm> EveryFormOf(std::u16string_view verb) {
   std::vector<VerbForm> forms;
+  const VerbConjugator conjugator(verb);
   FormString form;
   for (int tense = 0; tense < kTenseCount; ++tense) {
     for (int person = 0; person < kPersonCount; ++person) {
-      Conjugate(verb, person, tense, form);
+      conjugator.Conjugate(person, tense, form);
       if (form.empty()) continue;
       ForEachAlternative(form, [&](std::u16string_view alternative) {
         forms.push_back({tense, person, std::u16string(alternative)});

@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{u"coger", kPresentIndicative, 0, u"cojo"}, PatternCase{u"mecer", kPresentSubjunctive, 1, u"mezas"},
         PatternCase{u"distinguir", kPresentIndicative, 0, u"distingo"},
         PatternCase{u"buscar", kPresentIndicative, 0, u"busco"},
-        // No pattern without an ending of the three conjugations.
-        PatternCase{u"oír", kPresentIndicative, 0, u""}));
+        // Vowels left as they meet, irregularities left out.
+        PatternCase{u"leer", kPreterite, 2, u"leió"}, PatternCase{u"tener", kPresentIndicative, 0, u"teno"}));
 
 struct RegularityCase {
   std::u16string_view verb;

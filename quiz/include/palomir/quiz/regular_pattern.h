@@ -12,8 +12,8 @@ namespace palomir::quiz {
 // followed the pattern of its conjugation: the -ar, -er or -ir endings on
 // its stem, compound tenses made of haber and the regular participle. A stem
 // consonant is respelt to keep its sound before the ending ("busqué",
-// "cojo", "distingo", "averigüé"): a learner counts such verbs as regular.
-// Empty for the imperative yo and for a verb not ending in ar, er or ir.
+// "cojo", "distingo", "averigüé"): a learner counts such verbs as regular;
+// vowels are left as they meet ("leió": leer is irregular).
 FormString RegularForm(std::u16string_view verb, int person, int tense);
 
 // True when every form the engine gives for `verb` is its RegularForm; a
