@@ -44,19 +44,22 @@ class VerbIndexer {
  public:
   explicit VerbIndexer(std::vector<Entry>& out) : out_(out) {}
 
+  // Each verb analysed once, then all its cells.
   void IndexVerb(std::uint16_t id, const std::u16string& verb) {
+    const VerbConjugator conjugator(verb);
     if (IsPronominalInfinitive(verb)) {
-      for (int tense = 0; tense < kTenseCount; ++tense) IndexTense(id, verb, tense, 0);
+      for (int tense = 0; tense < kTenseCount; ++tense) IndexTense(id, conjugator, tense, 0);
       return;
     }
-    for (int tense : kSimpleTenses) IndexTense(id, verb, tense, 0);
+    for (int tense : kSimpleTenses) IndexTense(id, conjugator, tense, 0);
     pronominal_ = verb;
     pronominal_ += u"se";
-    for (int tense : kEncliticTenses) IndexTense(id, pronominal_, tense, Entry::kPronominal);
+    const VerbConjugator pronominal(pronominal_);
+    for (int tense : kEncliticTenses) IndexTense(id, pronominal, tense, Entry::kPronominal);
   }
 
  private:
-  void IndexTense(std::uint16_t id, std::u16string_view verb, int tense, std::uint8_t flags) {
+  void IndexTense(std::uint16_t id, const VerbConjugator& verb, int tense, std::uint8_t flags) {
     if (HasOnePerson(tense)) {
       IndexCell(id, verb, tense, 0, Entry::kNone | flags);
       return;
@@ -66,8 +69,8 @@ class VerbIndexer {
       IndexCell(id, verb, tense, person, static_cast<std::uint8_t>(person | flags));
   }
 
-  void IndexCell(std::uint16_t id, std::u16string_view verb, int tense, int person, std::uint8_t stored) {
-    Conjugate(verb, person, tense, form_);
+  void IndexCell(std::uint16_t id, const VerbConjugator& verb, int tense, int person, std::uint8_t stored) {
+    verb.Conjugate(person, tense, form_);
     if (form_.empty()) return;
     ForEachAlternative(form_, [&](std::u16string_view alternative) {
       if (!alternative.empty())
