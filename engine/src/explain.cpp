@@ -157,6 +157,8 @@ std::u16string ModelOf(std::u16string_view verb) {
     case StemChange::kNone: break;
   }
   if (a.yo == YoForm::kZco) return a.verb.ends_with(u"ucir") ? u"lucir" : u"conocer";
+  if (a.verb.ends_with(u"scribir")) return u"escribir";
+  if (a.verb.ends_with(u"cubrir")) return u"cubrir";
   if (a.yInsertion) return a.verb.ends_with(u"üir") ? u"argüir" : u"construir";
   if (a.stressedClose == StressedClose::kBoth) return a.verb.ends_with(u"uar") ? u"adecuar" : u"agriar";
   if (a.stressedClose == StressedClose::kYes) {

@@ -108,13 +108,16 @@ std::u16string StemChangeExamples(std::u16string_view verb, Step step, int tense
   }
 }
 
-std::u16string_view WhereRaised(int tense) {
+std::u16string_view WhereRaised(int tense, StemChange change) {
   switch (tense) {
     case kPreterite:
     case kImperfectSubjunctive:
     case kFutureSubjunctive: return u"à la 3e personne du passé simple";
     case kGerund: return u"au gérondif";
-    case kPresentSubjunctive: return u"à toutes les personnes du subjonctif présent";
+    case kPresentSubjunctive:
+      // sentir and dormir take the diphthong where the stress falls on the stem.
+      return change == StemChange::kDiphthongRaise ? u"à nosotros et vosotros du subjonctif présent"
+                                                    : u"à toutes les personnes du subjonctif présent";
     default: return u"sous l'accent";
   }
 }
@@ -133,7 +136,7 @@ std::vector<std::u16string> LinesUpTo(std::u16string_view verb, int person, int 
     Replace(line, u"{extra}", AlternativesText(step.extra));
     if (line.find(u"{examples}") != std::u16string::npos)
       Replace(line, u"{examples}", StemChangeExamples(explanation.verb, step.step, tense));
-    Replace(line, u"{where}", WhereRaised(tense));
+    Replace(line, u"{where}", WhereRaised(tense, VerbConjugator(explanation.verb).Analysis().stemChange));
     ranked.emplace_back(told->rank, std::move(line));
   }
   std::ranges::stable_sort(ranked, {}, &std::pair<int, std::u16string>::first);
