@@ -16,15 +16,15 @@ namespace {
 
 // The tenses of each section, in the order of the tense window: simple
 // tenses first, then the compound ones.
-constexpr int kIndicative[] = {kPresentIndicative, kImperfectIndicative, kPreterite,     kFuture,
-                               kConditional,       kPresentPerfect,      kPluperfect,    kPastAnterior,
+constexpr int kIndicative[] = {kPresentIndicative, kImperfectIndicative, kPreterite,  kFuture,
+                               kConditional,       kPresentPerfect,      kPluperfect, kPastAnterior,
                                kFuturePerfect,     kConditionalPerfect};
 constexpr int kSubjunctive[] = {kPresentSubjunctive,        kImperfectSubjunctive,  kFutureSubjunctive,
                                 kPresentPerfectSubjunctive, kPluperfectSubjunctive, kFuturePerfectSubjunctive};
 constexpr int kImperativeAlone[] = {kImperative};
 constexpr int kWithoutPerson[] = {kInfinitive, kGerund, kParticiple, kCompoundInfinitive, kCompoundGerund};
 constexpr std::array<std::span<const int>, kTableSectionCount> kSectionTenses = {kIndicative, kSubjunctive,
-                                                                                kImperativeAlone, kWithoutPerson};
+                                                                                 kImperativeAlone, kWithoutPerson};
 
 std::size_t CommonPrefix(std::u16string_view a, std::u16string_view b) {
   return static_cast<std::size_t>(std::ranges::mismatch(a, b).in1 - a.begin());

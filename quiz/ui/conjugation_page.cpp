@@ -12,11 +12,9 @@ namespace palomir::quiz {
 namespace {
 
 constexpr const char* kLinkScheme = "cell";
-constexpr const char* kDepartingBackground = "#fff1a8";
-constexpr const char* kPickedOutBackground = "#b9eab0";
 constexpr const char* kQuietColour = "#555555";  // the second tense name, the missing forms, the legend
-constexpr int kNameColumnWidth = 180;  // pixels of the screen, points on paper
-constexpr int kSecondPageSection = 1;  // the subjunctive
+constexpr int kNameColumnWidth = 180;            // pixels of the screen, points on paper
+constexpr int kSecondPageSection = 1;            // the subjunctive
 
 QString Escaped(std::u16string_view text) { return ToQString(text).toHtmlEscaped(); }
 
@@ -62,8 +60,8 @@ QString Cell(const TableCell& cell, int tense, int columns, const PageOptions& o
   });
   QString attributes;
   if (columns > 1) attributes += QStringLiteral(" colspan=\"%1\"").arg(columns);
-  if (pickedOut) attributes += QStringLiteral(" bgcolor=\"%1\"").arg(QLatin1String(kPickedOutBackground));
-  else if (cell.Departs()) attributes += QStringLiteral(" bgcolor=\"%1\"").arg(QLatin1String(kDepartingBackground));
+  if (pickedOut) attributes += QStringLiteral(" bgcolor=\"%1\"").arg(Colour(kPickedOutBackground));
+  else if (cell.Departs()) attributes += QStringLiteral(" bgcolor=\"%1\"").arg(Colour(kDepartingBackground));
   QString content = CellContent(cell);
   if (options.links)
     content = QStringLiteral("<a href=\"%1\" style=\"color:%2; text-decoration:none\">%3</a>")
@@ -100,22 +98,26 @@ QString Row(const TableRow& row, const PageOptions& options) {
 
 QString ConjugationPageHtml(const ConjugationTable& table, const PageOptions& options) {
   const QString verb = Escaped(table.verb);
-  QString html = QStringLiteral("<html><body><p><span style=\"font-size:xx-large; font-weight:bold\">%1</span>").arg(verb);
+  QString html =
+      QStringLiteral("<html><body><p><span style=\"font-size:xx-large; font-weight:bold\">%1</span>").arg(verb);
   const std::u16string model = text::ConjugatesLikeText(table.verb);
   if (!model.empty())
     html += QStringLiteral("&nbsp;&nbsp;&nbsp;<span style=\"font-size:large\">%1</span>").arg(Escaped(model));
-  html += QStringLiteral("</p><p style=\"color:%1\">%2</p>").arg(QLatin1String(kQuietColour), Escaped(text::kTableLegend));
+  html +=
+      QStringLiteral("</p><p style=\"color:%1\">%2</p>").arg(QLatin1String(kQuietColour), Escaped(text::kTableLegend));
   // Columns as wide as their longest form, the same down the whole table. On
   // paper a row would be cut at the foot of a page: the indicative fills the
   // first page, the other sections the second, under the verb again.
-  const QString tableStart = QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
-                                            "style=\"border-collapse:collapse; border-color:#7f7f7f\">");
+  const QString tableStart = QStringLiteral(
+      "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"4\" "
+      "style=\"border-collapse:collapse; border-color:#7f7f7f\">");
   html += tableStart;
   for (const TableSection& section : table.sections) {
     if (options.forPaper && section.mood == kSecondPageSection)
-      html += QStringLiteral("</table><p style=\"page-break-before:always; font-size:x-large; font-weight:bold\">%1</p>")
-                  .arg(verb) +
-              tableStart;
+      html +=
+          QStringLiteral("</table><p style=\"page-break-before:always; font-size:x-large; font-weight:bold\">%1</p>")
+              .arg(verb) +
+          tableStart;
     html += SectionRow(section, options);
     for (const TableRow& row : section.rows) html += Row(row, options);
   }

@@ -2,6 +2,7 @@
 // each form is a link that its explanation follows, and on paper.
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QUrl>
 #include <optional>
@@ -11,6 +12,10 @@
 #include "palomir/quiz/conjugation_table.h"
 
 namespace palomir::quiz {
+
+// The background of a form that departs from the regular pattern, and of one picked out.
+inline const QColor kDepartingBackground(255, 241, 168);
+inline const QColor kPickedOutBackground(185, 234, 176);
 
 struct PageOptions {
   bool spanishNamesFirst = false;  // the "Temps en espagnol" choice; both names are shown

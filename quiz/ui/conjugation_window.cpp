@@ -19,10 +19,12 @@
 #include <QStandardPaths>
 #include <QStringListModel>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "look.h"
 #include "lookup_service.h"
@@ -65,6 +67,28 @@ QLabel* MakeTextLabel(QWidget* parent, const char* objectName) {
   label->setFont(MakeFont(FontRole::kTable));
   return label;
 }
+
+// A text browser that tells which link Tab (or Shift+Tab) has just reached.
+class FormTable final : public QTextBrowser {
+ public:
+  FormTable(QWidget* parent, std::function<void(const QUrl&)> reached)
+      : QTextBrowser(parent), reached_(std::move(reached)) {}
+
+ protected:
+  bool focusNextPrevChild(bool next) override {
+    if (!QTextBrowser::focusNextPrevChild(next)) return false;
+    const QTextCursor selection = textCursor();
+    if (selection.hasSelection()) {
+      QTextCursor first(document());
+      first.setPosition(selection.selectionStart() + 1);
+      reached_(QUrl(first.charFormat().anchorHref()));
+    }
+    return true;
+  }
+
+ private:
+  std::function<void(const QUrl&)> reached_;
+};
 
 QString Lines(const std::vector<std::u16string>& lines) {
   QStringList joined;
@@ -128,7 +152,13 @@ void ConjugationWindow::BuildControls() {
   ChoicesCaption = Named(new QLabel(ToQString(text::kChoicesCaption), this), "ChoicesCaption", {});
   ChoicesCaption->setFont(MakeFont(FontRole::kTable));
 
-  Table = Named(new QTextBrowser(this), "Table", text::kTableName);
+  // Tab in the table selects the next form: it is explained as if clicked.
+  Table = Named(new FormTable(this,
+                              [this](const QUrl& link) {
+                                pinned_ = LinkedCell(link);
+                                ShowExplanation(pinned_);
+                              }),
+                "Table", text::kTableName);
   Table->setOpenLinks(false);
   Table->document()->setDefaultFont(MakeFont(FontRole::kTable));
   Table->setWordWrapMode(QTextOption::WordWrap);  // never inside a word: a cut form reads as two
@@ -170,9 +200,8 @@ void ConjugationWindow::BuildControls() {
 
   connect(SearchBox, &QLineEdit::returnPressed, this, [this] { Search(SearchBox->text()); });
   connect(ShowButton, &QPushButton::clicked, this, [this] { Search(SearchBox->text()); });
-  connect(Completer, qOverload<const QString&>(&QCompleter::activated), this, [this](const QString& verb) {
-    Search(verb);
-  });
+  connect(Completer, qOverload<const QString&>(&QCompleter::activated), this,
+          [this](const QString& verb) { Search(verb); });
   connect(Table, &QTextBrowser::highlighted, this, [this](const QUrl& link) {
     const auto cell = LinkedCell(link);
     ShowExplanation(cell ? cell : pinned_);
@@ -181,6 +210,7 @@ void ConjugationWindow::BuildControls() {
     pinned_ = LinkedCell(link);
     ShowExplanation(pinned_);
   });
+
   connect(PrintButton, &QPushButton::clicked, this, &ConjugationWindow::PrintClick);
   connect(PdfButton, &QPushButton::clicked, this, &ConjugationWindow::PdfClick);
 }
@@ -341,9 +371,7 @@ void ConjugationWindow::ClearTable() {
   PdfButton->setEnabled(false);
 }
 
-void ConjugationWindow::Render() {
-  Table->setHtml(ConjugationPageHtml(*table_, options_));
-}
+void ConjugationWindow::Render() { Table->setHtml(ConjugationPageHtml(*table_, options_)); }
 
 void ConjugationWindow::SetMessage(const QString& text) {
   Message->setText(text);
@@ -427,8 +455,8 @@ void ConjugationWindow::PrintClick() {
 void ConjugationWindow::PdfClick() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   const QString suggested = QDir(folder).filePath(ToQString(table_->verb) + QStringLiteral(".pdf"));
-  QString path = QFileDialog::getSaveFileName(this, ToQString(text::kPdfDialogTitle), suggested,
-                                              ToQString(text::kPdfFilter));
+  QString path =
+      QFileDialog::getSaveFileName(this, ToQString(text::kPdfDialogTitle), suggested, ToQString(text::kPdfFilter));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
   SaveAsPdf(path);

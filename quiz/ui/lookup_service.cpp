@@ -48,8 +48,8 @@ void LookupService::RequestIndex() {
     return;
   }
   buildingIndex_ = true;
-  indexJob_.setFuture(
-      QtConcurrent::run([dictionary = dictionary_] { return lexicon::BuildFormIndex(dictionary->Verbs(), kIndexThreads); }));
+  indexJob_.setFuture(QtConcurrent::run(
+      [dictionary = dictionary_] { return lexicon::BuildFormIndex(dictionary->Verbs(), kIndexThreads); }));
 }
 
 void LookupService::DictionaryLoaded() {
