@@ -160,6 +160,9 @@ void ConjugationWindow::BuildControls() {
                               }),
                 "Table", text::kTableName);
   Table->setOpenLinks(false);
+  // A table is always longer than the window: a scroll bar that came with it
+  // would have the page laid out twice.
+  Table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Table->document()->setDefaultFont(MakeFont(FontRole::kTable));
   Table->setWordWrapMode(QTextOption::WordWrap);  // never inside a word: a cut form reads as two
   QPalette links = Table->palette();
