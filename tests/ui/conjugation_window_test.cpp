@@ -202,6 +202,7 @@ class ConjugationWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), w.Choice(0));
     QTest::keyClick(w.Choice(0), Qt::Key_Return);
     QCOMPARE(w.VerbShown(), QStringLiteral("pensar"));
+    QCOMPARE(QFontInfo(w.Table()->document()->defaultFont()).family(), QStringLiteral("DejaVu Sans"));
 
     w.Type(QStringLiteral("xqzwv"));
     QCOMPARE(w.Message(), QStringLiteral("« xqzwv » n'est pas un verbe connu ; aucune suggestion"));
@@ -354,6 +355,13 @@ class ConjugationWindowTest : public QObject {
     QVERIFY(!popup->isVisible());
     QVERIFY(w.window.isVisible());
     QTest::keyClick(w.Search(), Qt::Key_Escape);
+    QVERIFY(!w.window.isVisible());
+
+    // From the table as well.
+    w.window.Open();
+    w.Type(QStringLiteral("hablar"));
+    w.Table()->setFocus();
+    QTest::keyClick(w.Table(), Qt::Key_Escape);
     QVERIFY(!w.window.isVisible());
   }
 
