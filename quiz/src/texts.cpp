@@ -69,6 +69,17 @@ std::u16string PersonOrForm(int person, int tense) {
 
 std::u16string Quoted(std::u16string_view text) { return u"« " + std::u16string(text) + u" »"; }
 
+// ", présent de l'indicatif, 1re personne du singulier" after the verbs of a
+// cell; the person left out for one that is not 0..5.
+std::u16string TenseAndPerson(int tense, int person) {
+  std::u16string tenseName;
+  TenseNameFr(tense, tenseName);
+  if (!tenseName.empty()) tenseName[0] = LowerCase(tenseName[0]);
+  std::u16string text = u", " + tenseName;
+  if (person >= 0 && person < kPersonCount) text += u", " + std::u16string(kPersonNamesFr[person]);
+  return text;
+}
+
 // Where the pronoun of a pronominal verb stands in the answer.
 enum class PronounPlace { kBeforeTheVerb, kAtTheEnd, kOnTheAuxiliary, kNone };
 
@@ -311,13 +322,7 @@ std::u16string AnalysisText(std::u16string_view form, bool accentsMatched, std::
   std::u16string text(form);
   if (!accentsMatched) text += u" (attention aux accents)";
   text += u" : " + Enumeration(verbs);
-  std::u16string tenseName;
-  TenseNameFr(tense, tenseName);
-  if (!tenseName.empty()) tenseName[0] = LowerCase(tenseName[0]);
-  text += u", " + tenseName;
-  const std::u16string personName = PersonNameFr(person);
-  if (!personName.empty()) text += u", " + personName;
-  return text;
+  return text + TenseAndPerson(tense, person);
 }
 
 std::u16string NoAnalysisText(std::u16string_view typed) {
@@ -329,6 +334,31 @@ std::u16string DictionaryProblemText(bool missing, std::string_view file) {
   text += DecodeUtf8(file).value_or(u"?");
   text += u") : installe le paquet hunspell-es";
   return text;
+}
+
+std::u16string ColumnPronounText(int person, int tense) {
+  if (person < 0 || person >= kPersonCount) return {};
+  return Pronoun(person, tense);
+}
+
+std::u16string AlternativesText(std::span<const std::u16string> forms) {
+  std::u16string text;
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    if (i > 0) text += u" ou ";
+    text += forms[i];
+  }
+  return text;
+}
+
+std::u16string MissingFormText(std::u16string_view verb, int tense, int person) {
+  return std::u16string(verb) + TenseAndPerson(tense, person) + u" : " + std::u16string(kMissingFormTip);
+}
+
+std::u16string ShowVerbName(std::u16string_view verb) { return u"Voir la conjugaison de " + std::u16string(verb); }
+
+std::u16string PdfNotWrittenText(std::u16string_view path) {
+  return u"Le fichier " + Quoted(path) +
+         u" n'a pas pu être écrit (disque plein ou protégé ?) : le tableau n'y a pas été enregistré.";
 }
 
 std::string NoDisplayText(std::string_view program) {

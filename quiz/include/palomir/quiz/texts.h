@@ -155,6 +155,55 @@ std::u16string NoAnalysisText(std::u16string_view typed);
 std::u16string DictionaryProblemText(bool missing, std::string_view file);
 inline constexpr std::u16string_view kVerbsNotChecked = u"les verbes sont conjugués sans vérification";
 
+// Conjugation window.
+inline constexpr std::u16string_view kConjugationWindowTitle = u"Palomir : conjugaison";
+inline constexpr std::u16string_view kSearchCaption = u"Verbe ou forme :";
+inline constexpr std::u16string_view kSearchName = u"Verbe ou forme à chercher";
+inline constexpr std::u16string_view kSearchPlaceholder = u"hablar, tuve, vámonos…";
+inline constexpr std::u16string_view kSearchTip =
+    u"Un infinitif montre sa conjugaison ; une forme conjuguée dit de quel verbe elle vient. Entrée pour chercher.";
+inline constexpr std::u16string_view kShowButton = u"Afficher";
+inline constexpr std::u16string_view kShowName = u"Afficher la conjugaison";
+inline constexpr std::u16string_view kPrintButton = u"Imprimer…";
+inline constexpr std::u16string_view kPrintName = u"Imprimer le tableau";
+inline constexpr std::u16string_view kPdfButton = u"PDF…";
+inline constexpr std::u16string_view kPdfName = u"Enregistrer le tableau en PDF";
+inline constexpr std::u16string_view kPdfDialogTitle = u"Enregistrer la conjugaison en PDF";
+inline constexpr std::u16string_view kPdfFilter = u"PDF (*.pdf)";
+inline constexpr std::u16string_view kChoicesCaption = u"Voir :";
+inline constexpr std::u16string_view kTableName = u"Tableau de conjugaison";
+inline constexpr std::u16string_view kExplanationName = u"Explication de la forme";
+inline constexpr std::u16string_view kExplanationHint =
+    u"Survole ou clique une forme du tableau (ou Tab pour aller de forme en forme) : son explication s'affiche ici.";
+inline constexpr std::u16string_view kLoadingDictionary = u"Chargement du dictionnaire…";
+inline constexpr std::u16string_view kPreparingIndex = u"Index des formes en préparation…";
+inline constexpr std::u16string_view kMissingFormMark = u"—";
+inline constexpr std::u16string_view kMissingFormTip = u"cette forme n'existe pas";
+inline constexpr std::u16string_view kDepartsFromPattern =
+    u"Cette forme s'écarte du modèle régulier de sa conjugaison.";
+inline constexpr std::u16string_view kTableLegend =
+    u"Sur fond jaune : les formes qui s'écartent du modèle régulier de leur conjugaison ; "
+    u"en rouge, les lettres qui changent.";
+inline constexpr std::u16string_view kPrintFailed =
+    u"L'impression n'a pas pu se faire : vérifie l'imprimante (ou le fichier choisi) et réessaie.";
+// The sections of the table, French then Spanish names, in the order of ConjugationTable's sections.
+inline constexpr std::array<std::u16string_view, 4> kTableSectionsFr = {u"Indicatif", u"Subjonctif", u"Impératif",
+                                                                       u"Formes non personnelles"};
+inline constexpr std::array<std::u16string_view, 4> kTableSectionsEs = {u"Indicativo", u"Subjuntivo", u"Imperativo",
+                                                                       u"Formas no personales"};
+// The pronoun heading a column of persons in `tense`: "yo" .. "ellos"; in the
+// imperative "tú", "usted" .. "ustedes"; empty for any other person.
+std::u16string ColumnPronounText(int person, int tense);
+// "hubiera ou hubiese"
+std::u16string AlternativesText(std::span<const std::u16string> forms);
+// "tener, impératif, 1re personne du singulier : cette forme n'existe pas";
+// `person` is 0..5, or any other value for a form without person.
+std::u16string MissingFormText(std::u16string_view verb, int tense, int person);
+// "Voir la conjugaison de ser", the accessible name of a verb to choose.
+std::u16string ShowVerbName(std::u16string_view verb);
+// The PDF could not be written to `path` (a full or protected disk); nothing was replaced.
+std::u16string PdfNotWrittenText(std::u16string_view path);
+
 // Start-up without a display: one line naming how to run `program` under a
 // virtual display.
 std::string NoDisplayText(std::string_view program);

@@ -1,0 +1,433 @@
+// Drives the conjugation window headless, over Debian's Spanish dictionary.
+#include "conjugation_window.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QCompleter>
+#include <QFile>
+#include <QFontInfo>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextTable>
+#include <QToolTip>
+#include <memory>
+
+#include "conjugation_page.h"
+#include "look.h"
+#include "lookup_service.h"
+#include "modal_closer.h"
+#include "palomir/lexicon/form_index.h"
+#include "palomir/lexicon/verb_dictionary.h"
+#include "palomir/quiz/texts.h"
+#include "palomir/quiz/verb_pool.h"
+#include "palomir/vocabulary.h"
+#include "qt_text.h"
+
+namespace palomir::quiz {
+namespace {
+
+using testing::ModalCloser;
+
+// Loaded once for the whole program, as the lexicon's own tests do.
+std::shared_ptr<const lexicon::VerbDictionary> Spanish() {
+  static const auto dictionary = std::make_shared<const lexicon::VerbDictionary>(
+      lexicon::VerbDictionary::Load(lexicon::SpanishDictionaryFiles(), VerbPool()));
+  return dictionary;
+}
+
+std::shared_ptr<const lexicon::FormIndex> SpanishIndex() {
+  static const auto index = lexicon::BuildFormIndex(Spanish()->Verbs());
+  return index;
+}
+
+template <typename Widget>
+Widget* Child(QWidget& window, const QString& name) {
+  auto* child = window.findChild<Widget*>(name);
+  if (child == nullptr) qFatal("no %s in %s", qPrintable(name), qPrintable(window.objectName()));
+  return child;
+}
+
+QString AccessibleName(QWidget* widget) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+  return face ? face->text(QAccessible::Name) : QString();
+}
+
+// What a cell of the table shows: its text, the letters drawn in the mark's
+// colour, its background, and where to click it.
+struct CellLook {
+  QString text;
+  QString marked;
+  QColor background;  // invalid when not shaded
+  QPoint inside;
+};
+
+CellLook LookAt(QTextBrowser* table, int tense, int person) {
+  const QString link = CellLink(tense, person).toString();
+  QTextDocument* page = table->document();
+  CellLook look;
+  for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+    for (auto part = block.begin(); !part.atEnd(); ++part) {
+      const QTextFragment fragment = part.fragment();
+      if (fragment.charFormat().anchorHref() != link) continue;
+      if (look.text.isEmpty()) {
+        // Halfway across the first letter.
+        QTextCursor cursor(page);
+        cursor.setPosition(fragment.position());
+        const QPoint left = table->cursorRect(cursor).center();
+        if (QTextTable* grid = cursor.currentTable()) {
+          const QBrush background = grid->cellAt(cursor).format().background();
+          if (background.style() != Qt::NoBrush) look.background = background.color();
+        }
+        cursor.setPosition(fragment.position() + 1);
+        look.inside = (left + table->cursorRect(cursor).center()) / 2;
+      }
+      look.text += fragment.text();
+      if (fragment.charFormat().foreground().color() == kRed) look.marked += fragment.text();
+    }
+  }
+  return look;
+}
+
+// The window over the dictionary and index loaded once, opened.
+struct Window {
+  LookupService lookup{Spanish(), SpanishIndex()};
+  ConjugationWindow window{lookup};
+
+  Window() { window.Open(); }
+
+  QLineEdit* Search() { return Child<QLineEdit>(window, "SearchBox"); }
+  QTextBrowser* Table() { return Child<QTextBrowser>(window, "Table"); }
+  QString Message() { return Child<QLabel>(window, "Message")->text(); }
+  QString Explanation() { return Child<QLabel>(window, "Explanation")->text(); }
+  QStringList Choices() {
+    QStringList verbs;
+    for (int i = 0;; ++i) {
+      auto* choice = window.findChild<QPushButton*>(QStringLiteral("Choice%1").arg(i));
+      if (choice == nullptr || !choice->isVisible()) return verbs;
+      verbs << choice->text();
+    }
+  }
+  QPushButton* Choice(int i) { return Child<QPushButton>(window, QStringLiteral("Choice%1").arg(i)); }
+  QString VerbShown() { return window.TableShown() ? ToQString(window.TableShown()->verb) : QString(); }
+
+  // Keys for plain letters; QTest types no others, so those are pasted.
+  void Type(const QString& typed) {
+    Search()->clear();
+    const bool ascii = std::ranges::all_of(typed, [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) QTest::keyClicks(Search(), typed);
+    else Search()->insert(typed);
+    QTest::keyClick(Search(), Qt::Key_Return);
+  }
+};
+
+}  // namespace
+
+class ConjugationWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensWithTheKeyboardInTheSearchBox() {
+    Window w;
+    QApplication::setActiveWindow(&w.window);
+    QCOMPARE(QApplication::focusWidget(), w.Search());
+    QVERIFY(!Child<QPushButton>(w.window, "PdfButton")->isEnabled());
+  }
+
+  void enterShowsTheTableOfAKnownVerb_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QString>("form");  // present, nosotros
+    QTest::newRow("hablar") << "hablar"
+                            << "hablar"
+                            << "hablamos";
+    QTest::newRow("case and blanks") << "  Tener "
+                                     << "tener"
+                                     << "tenemos";
+    QTest::newRow("pronominal") << "lavarse"
+                                << "lavarse" << QStringLiteral("nos\u00a0lavamos");
+  }
+  void enterShowsTheTableOfAKnownVerb() {
+    QFETCH(QString, typed);
+    QFETCH(QString, verb);
+    QFETCH(QString, form);
+    Window w;
+    w.Type(typed);
+    QCOMPARE(w.VerbShown(), verb);
+    QCOMPARE(LookAt(w.Table(), kPresentIndicative, 3).text, form);
+    QVERIFY(w.Table()->toPlainText().startsWith(verb));
+    QVERIFY(!Child<QLabel>(w.window, "Message")->isVisible());
+    QVERIFY(w.Choices().isEmpty());
+    QVERIFY(Child<QPushButton>(w.window, "PdfButton")->isEnabled());
+  }
+
+  void completionOffersTheDictionarysVerbs() {
+    Window w;
+    QTest::keyClicks(w.Search(), QStringLiteral("habl"));
+    QCompleter* completer = w.Search()->completer();
+    QVERIFY(completer->popup()->isVisible());
+    QStringList offered;
+    for (int row = 0; completer->setCurrentRow(row); ++row) offered << completer->currentCompletion();
+    QVERIFY2(offered.contains(QStringLiteral("hablar")), qPrintable(offered.join(' ')));
+    QVERIFY(std::ranges::all_of(offered, [](const QString& verb) { return verb.startsWith("habl"); }));
+
+    // Down picks the first verb offered, Enter shows it.
+    QTest::keyClick(completer->popup(), Qt::Key_Down);
+    QTest::keyClick(completer->popup(), Qt::Key_Return);
+    QCOMPARE(w.VerbShown(), offered.front());
+  }
+
+  void anUnknownWordGetsSuggestions() {
+    Window w;
+    w.Type(QStringLiteral("pensr"));
+    QCOMPARE(w.window.TableShown(), nullptr);
+    QVERIFY2(w.Message().startsWith(QStringLiteral("« pensr » n'est pas un verbe connu ; suggestions : pensar")),
+             qPrintable(w.Message()));
+    const QStringList choices = w.Choices();
+    QVERIFY(!choices.isEmpty() && choices.size() <= 5);
+    QCOMPARE(choices.front(), QStringLiteral("pensar"));
+    QCOMPARE(AccessibleName(w.Choice(0)), QStringLiteral("Voir la conjugaison de pensar"));
+
+    // Reached with Tab after the search box and "Afficher", shown with Enter.
+    QApplication::setActiveWindow(&w.window);
+    w.Search()->setFocus();
+    QTest::keyClick(w.Search(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.Choice(0));
+    QTest::keyClick(w.Choice(0), Qt::Key_Return);
+    QCOMPARE(w.VerbShown(), QStringLiteral("pensar"));
+    QCOMPARE(QFontInfo(w.Table()->document()->defaultFont()).family(), QStringLiteral("DejaVu Sans"));
+
+    w.Type(QStringLiteral("xqzwv"));
+    QCOMPARE(w.Message(), QStringLiteral("« xqzwv » n'est pas un verbe connu ; aucune suggestion"));
+    QVERIFY(w.Choices().isEmpty());
+    QCOMPARE(w.window.TableShown(), nullptr);
+  }
+
+  void aFormShowsItsAnalysesAndTheirVerbs_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("analyses");
+    QTest::addColumn<QStringList>("verbs");
+    QTest::addColumn<int>("tense");
+    QTest::addColumn<int>("person");
+    QTest::newRow("fui") << "fui"
+                         << "fui : ir et ser, passé simple, 1re personne du singulier" << QStringList{"ir", "ser"}
+                         << int(kPreterite) << 0;
+    QTest::newRow("vamonos") << "vamonos"
+                             << "vámonos (attention aux accents) : irse, impératif, 1re personne du pluriel"
+                             << QStringList{"irse"} << int(kImperative) << 3;
+    QTest::newRow("compound") << "hubiéramos hablado"
+                              << "hubiéramos hablado : hablar, plus-que-parfait du subjonctif, 1re personne du pluriel"
+                              << QStringList{"hablar"} << int(kPluperfectSubjunctive) << 3;
+    QTest::newRow("quepa") << "quepa"
+                           << "quepa : caber, présent du subjonctif, 1re personne du singulier\n"
+                              "quepa : caber, présent du subjonctif, 3e personne du singulier\n"
+                              "quepa : caber, impératif, 3e personne du singulier"
+                           << QStringList{"caber"} << int(kPresentSubjunctive) << 2;
+  }
+  void aFormShowsItsAnalysesAndTheirVerbs() {
+    QFETCH(QString, typed);
+    QFETCH(QString, analyses);
+    QFETCH(QStringList, verbs);
+    QFETCH(int, tense);
+    QFETCH(int, person);
+    Window w;
+    w.Type(typed);
+    QCOMPARE(w.Message(), analyses);
+    QCOMPARE(w.Choices(), verbs);
+    // The first verb's table, the cell of the form picked out.
+    QCOMPARE(w.VerbShown(), verbs.front());
+    QCOMPARE(LookAt(w.Table(), tense, person).background, kPickedOutBackground);
+    QVERIFY(LookAt(w.Table(), kPresentPerfect, person).background != kPickedOutBackground);
+    // Each verb leads to its table; the analyses stay.
+    QTest::mouseClick(w.Choice(static_cast<int>(verbs.size()) - 1), Qt::LeftButton);
+    QCOMPARE(w.VerbShown(), verbs.back());
+    QCOMPARE(w.Message(), analyses);
+  }
+
+  void formsThatDepartFromTheRegularPatternAreMarked_data() {
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<int>("tense");
+    QTest::addColumn<int>("person");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("tengo") << "tener" << int(kPresentIndicative) << 0 << "tengo"
+                           << "g";
+    QTest::newRow("tuvieran") << "tener" << int(kImperfectSubjunctive) << 5 << QStringLiteral("tuvieran\u2028tuviesen")
+                              << "uvuv";
+    QTest::newRow("hecho") << "hacer" << int(kParticiple) << int(kEveryPerson) << "hecho"
+                           << "ech";
+    QTest::newRow("hablo") << "hablar" << int(kPresentIndicative) << 0 << "hablo"
+                           << "";
+    QTest::newRow("busqué") << "buscar" << int(kPreterite) << 0 << "busqué"
+                            << "";
+  }
+  void formsThatDepartFromTheRegularPatternAreMarked() {
+    QFETCH(QString, verb);
+    QFETCH(int, tense);
+    QFETCH(int, person);
+    QFETCH(QString, form);
+    QFETCH(QString, marked);
+    Window w;
+    w.Type(verb);
+    const CellLook cell = LookAt(w.Table(), tense, person);
+    QCOMPARE(cell.text, form);
+    QCOMPARE(cell.marked, marked);
+    QCOMPARE(cell.background, marked.isEmpty() ? QColor() : kDepartingBackground);
+  }
+
+  void aMissingFormIsMarkedAndSaidSo() {
+    Window w;
+    w.Type(QStringLiteral("hablar"));
+    const CellLook yo = LookAt(w.Table(), kImperative, 0);
+    QCOMPARE(yo.text, ToQString(text::kMissingFormMark));
+    QTest::mouseClick(w.Table()->viewport(), Qt::LeftButton, {}, yo.inside);
+    QCOMPARE(w.Explanation(),
+             QStringLiteral("hablar, impératif, 1re personne du singulier : cette forme n'existe pas"));
+  }
+
+  void aFormIsExplainedOnHoverAndClick() {
+    Window w;
+    w.Type(QStringLiteral("tener"));
+    QCOMPARE(w.Explanation(), ToQString(text::kExplanationHint));
+    const QPoint tengo = LookAt(w.Table(), kPresentIndicative, 0).inside;
+    const QString explained = QStringLiteral("tengo : tener, présent de l'indicatif, 1re personne du singulier");
+
+    QHelpEvent hover(QEvent::ToolTip, tengo, w.Table()->viewport()->mapToGlobal(tengo));
+    QApplication::sendEvent(w.Table()->viewport(), &hover);
+    QCOMPARE(QToolTip::text().split('\n').front(), explained);
+    QVERIFY(QToolTip::text().count('\n') >= 1);  // why it departs
+
+    QTest::mouseClick(w.Table()->viewport(), Qt::LeftButton, {}, tengo);
+    QCOMPARE(w.Explanation(), QToolTip::text());
+  }
+
+  void tenseNamesFollowTheLearnersChoice() {
+    Window w;
+    w.Type(QStringLiteral("hablar"));
+    const auto frenchFirst = [&] {
+      const QString page = w.Table()->toPlainText();
+      return page.indexOf("Présent de l'indicatif") < page.indexOf("Presente del Indicativo");
+    };
+    QVERIFY(frenchFirst());
+    w.window.SetSpanishTenseNames(true);
+    QVERIFY(!frenchFirst());
+    QCOMPARE(w.VerbShown(), QStringLiteral("hablar"));
+  }
+
+  void theTableIsWrittenAsPdf() {
+    Window w;
+    w.Type(QStringLiteral("tener"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tener.pdf"));
+    QVERIFY(w.window.SaveAsPdf(path));
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+    QVERIFY(pdf.size() > 1000);
+  }
+
+  void aPdfThatCannotBeWrittenIsSaidSo() {
+    Window w;
+    w.Type(QStringLiteral("tener"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("no-such-folder/tener.pdf"));
+    ModalCloser closer;
+    QVERIFY(!w.window.SaveAsPdf(path));
+    QCOMPARE(closer.Texts(), QStringList{ToQString(text::PdfNotWrittenText(FromQString(path)))});
+    QVERIFY(!QFile::exists(path));
+  }
+
+  void escapeCloses() {
+    Window w;
+    QApplication::setActiveWindow(&w.window);
+    QTest::keyClicks(w.Search(), QStringLiteral("habl"));
+    QAbstractItemView* popup = w.Search()->completer()->popup();
+    QVERIFY(popup->isVisible());
+    // The first Escape closes the list of verbs offered, the second the window.
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QVERIFY(!popup->isVisible());
+    QVERIFY(w.window.isVisible());
+    QTest::keyClick(w.Search(), Qt::Key_Escape);
+    QVERIFY(!w.window.isVisible());
+
+    // From the table as well.
+    w.window.Open();
+    w.Type(QStringLiteral("hablar"));
+    w.Table()->setFocus();
+    QTest::keyClick(w.Table(), Qt::Key_Escape);
+    QVERIFY(!w.window.isVisible());
+  }
+
+  // Loading the dictionary and building the index take the window's thread
+  // none of its time: a search says it waits, and ends once they are there.
+  void theWindowWaitsForTheDictionaryAndTheIndexWithoutBlocking() {
+    LookupService lookup;
+    ConjugationWindow window(lookup);
+    window.Open();
+    window.Search(QStringLiteral("fui"));
+    auto* message = Child<QLabel>(window, "Message");
+    const QStringList waiting = {ToQString(text::kLoadingDictionary), ToQString(text::kPreparingIndex)};
+    QVERIFY2(waiting.contains(message->text()), qPrintable(message->text()));
+    QTRY_COMPARE_WITH_TIMEOUT(message->text(),
+                              QStringLiteral("fui : ir et ser, passé simple, 1re personne du singulier"), 60000);
+    window.Search(QStringLiteral("hablar"));
+    QCOMPARE(ToQString(window.TableShown()->verb), QStringLiteral("hablar"));
+  }
+
+  void aMissingDictionaryIsSaidAndThePoolStillKnown() {
+    QTemporaryDir folder;
+    LookupService lookup(lexicon::DictionaryFilesAt(folder.filePath(QStringLiteral("none")).toStdString()));
+    ConjugationWindow window(lookup);
+    window.Open();
+    window.Search(QStringLiteral("tener"));
+    auto* problem = Child<QLabel>(window, "DictionaryProblem");
+    QTRY_VERIFY_WITH_TIMEOUT(problem->isVisible(), 30000);
+    QVERIFY(problem->text().startsWith(QStringLiteral("dictionnaire espagnol introuvable")));
+    QCOMPARE(ToQString(window.TableShown()->verb), QStringLiteral("tener"));
+  }
+
+  // Every control has a name for a screen reader; Tab walks the controls,
+  // then the table's forms; no text is drawn with the bitmap face on a scaled screen.
+  void everyControlIsNamedReachedWithTabAndReadable() {
+    Window w;
+    w.Type(QStringLiteral("fui"));
+    for (QWidget* control : w.window.findChildren<QWidget*>()) {
+      if (control->focusPolicy() == Qt::NoFocus || control->focusProxy() || !control->isVisible()) continue;
+      QVERIFY2(!AccessibleName(control).isEmpty(), qPrintable(control->objectName()));
+    }
+    QApplication::setActiveWindow(&w.window);
+    w.Search()->setFocus(Qt::TabFocusReason);
+    QStringList walk = {QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 6; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      walk << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(walk, (QStringList{"SearchBox", "ShowButton", "Choice0", "Choice1", "PrintButton", "PdfButton", "Table"}));
+    // In the table, Tab goes from form to form, each explained as it is reached.
+    QTest::keyClick(w.Table(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.Table());
+    QCOMPARE(w.Explanation().split('\n').front(),
+             QStringLiteral("voy : ir, présent de l'indicatif, 1re personne du singulier"));
+    QTest::keyClick(w.Table(), Qt::Key_Tab);
+    QCOMPARE(w.Explanation().split('\n').front(),
+             QStringLiteral("vas : ir, présent de l'indicatif, 2e personne du singulier"));
+
+    if (!qFuzzyCompare(qApp->devicePixelRatio(), 1.0)) {
+      for (QWidget* widget : w.window.findChildren<QWidget*>())
+        QVERIFY2(QFontInfo(widget->font()).family() != "MS Sans Serif", qPrintable(widget->objectName()));
+    }
+    QVERIFY(QFontInfo(w.Table()->document()->defaultFont()).pixelSize() >= 13);
+  }
+};
+
+}  // namespace palomir::quiz
+
+QTEST_MAIN(palomir::quiz::ConjugationWindowTest)
+#include "conjugation_window_test.moc"
