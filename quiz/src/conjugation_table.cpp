@@ -7,6 +7,7 @@
 #include "palomir/conjugate.h"
 #include "palomir/explain.h"
 #include "palomir/quiz/explanation_texts.h"
+#include "palomir/quiz/regular_pattern.h"
 #include "palomir/quiz/texts.h"
 #include "palomir/text.h"
 #include "palomir/vocabulary.h"
@@ -134,7 +135,7 @@ ConjugationTable MakeConjugationTable(std::u16string_view verb) {
   ConjugationTable table;
   NormalizeVerb(verb, table.verb);
   const VerbConjugator conjugator(table.verb);
-  const VerbConjugator regular(table.verb, kRegularised);
+  const VerbConjugator regular(table.verb, kRegularPattern);
   for (int mood = 0; mood < kTableSectionCount; ++mood) {
     TableSection section{mood, {}};
     for (int tense : kSectionTenses[static_cast<std::size_t>(mood)])

@@ -5,13 +5,6 @@
 #include "palomir/vocabulary.h"
 
 namespace palomir::quiz {
-namespace {
-
-// The regular pattern keeps a consonant's spelling before the ending (a
-// learner counts busqué as regular) but not the meeting of vowels (leyó).
-constexpr unsigned kRegularPattern = kRegularised | kJunctionsLeftOut;
-
-}  // namespace
 
 FormString RegularForm(std::u16string_view verb, int person, int tense) {
   FormString form;

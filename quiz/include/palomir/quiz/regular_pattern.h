@@ -4,9 +4,15 @@
 
 #include <string_view>
 
+#include "palomir/explain.h"
 #include "palomir/form_string.h"
 
 namespace palomir::quiz {
+
+// The regular pattern keeps a consonant's spelling before the ending (a
+// learner counts busqué as regular) but not the meeting of vowels (leyó):
+// the forms of VerbConjugator(verb, kRegularPattern).
+inline constexpr unsigned kRegularPattern = kRegularised | kJunctionsLeftOut;
 
 // The FormString `verb` would have in `person` and `tense` (0..21) if it
 // followed the pattern of its conjugation: the -ar, -er or -ir endings on
