@@ -1,14 +1,20 @@
 // palomir: the drill. Starts on the tense window; closing it ends the program.
 #include <QApplication>
 #include <QSettings>
+#include <QTimer>
 #include <cstdlib>
 #include <iostream>
 
+#include "look.h"
+#include "message_box.h"
+#include "palomir/quiz/clock.h"
 #include "palomir/quiz/random_source.h"
 #include "palomir/quiz/texts.h"
-#include "look.h"
+#include "palomir/storage/history_folder.h"
+#include "palomir/storage/sqlite_history.h"
 #include "qt_text.h"
 #include "quiz_window.h"
+#include "review_window.h"
 #include "tense_window.h"
 #include "window_link.h"
 
@@ -38,10 +44,19 @@ int main(int argc, char* argv[]) {
   // The learner's choices, kept between runs (~/.config/Palomir/palomir.conf).
   QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Palomir"),
                      QStringLiteral("palomir"));
+  // The learner's answers (~/.local/share/Palomir/historique.sqlite, or
+  // $PALOMIR_DATA_DIR): never failing, at worst the drill runs without them.
+  SystemClock clock;
+  palomir::storage::SqliteHistory history(palomir::storage::HistoryFolder(), clock);
   ClockSeededRandom random;
   TForm1 Form1(settings);  // created first: the main window
-  TForm2 Form2(random);  // hidden until a test starts
-  LinkWindows(Form1, Form2);
+  TForm2 Form2(random, history, history, clock);  // hidden until a test starts
+  ReviewWindow Review;  // after each test
+  LinkWindows(Form1, Form2, Review, {history, history, clock});
   Form1.show();
+  // What went wrong with the history, told once over the tense window.
+  QTimer::singleShot(0, &Form1, [&Form1, &history] {
+    if (const auto notice = history.TakeNotice()) ShowModalMessage(&Form1, *notice);
+  });
   return QApplication::exec();
 }

@@ -20,6 +20,7 @@ enum class FontRole {
   kPrompt,          // Comic Sans MS, 24 px
   kAnswer,          // DejaVu Sans, 24 px: accents and ü as large as the question's
   kNote,            // DejaVu Sans, 16 px: the French line under the question
+  kChart,           // DejaVu Sans, 11 px: a chart's text, some of it drawn on its side
 };
 
 // Makes the bundled look-alike of MS Sans Serif known to Qt when the system
