@@ -1,17 +1,17 @@
 // palomir: the drill. Starts on the tense window; closing it ends the program.
 #include <QApplication>
 #include <QSettings>
-#include <QTimer>
 #include <cstdlib>
 #include <iostream>
 
+#include "first_paint.h"
 #include "look.h"
 #include "message_box.h"
 #include "palomir/quiz/clock.h"
 #include "palomir/quiz/random_source.h"
 #include "palomir/quiz/texts.h"
 #include "palomir/storage/history_folder.h"
-#include "palomir/storage/sqlite_history.h"
+#include "palomir/storage/deferred_history.h"
 #include "qt_text.h"
 #include "quiz_window.h"
 #include "review_window.h"
@@ -46,16 +46,21 @@ int main(int argc, char* argv[]) {
                      QStringLiteral("palomir"));
   // The learner's answers (~/.local/share/Palomir/historique.sqlite, or
   // $PALOMIR_DATA_DIR): never failing, at worst the drill runs without them.
+  // Opened once the tense window is up: checking a large file takes longer
+  // than showing the window.
   SystemClock clock;
-  palomir::storage::SqliteHistory history(palomir::storage::HistoryFolder(), clock);
+  palomir::storage::DeferredHistory history(palomir::storage::HistoryFolder(), clock);
   ClockSeededRandom random;
   TForm1 Form1(settings);  // created first: the main window
   TForm2 Form2(random, history, history, clock);  // hidden until a test starts
   ReviewWindow Review;  // after each test
-  LinkWindows(Form1, Form2, Review, {history, history, clock});
+  const HistoryAccess access{history, history, clock};
+  LinkWindows(Form1, Form2, Review, access);
   Form1.show();
-  // What went wrong with the history, told once over the tense window.
-  QTimer::singleShot(0, &Form1, [&Form1, &history] {
+  AfterFirstPaint(Form1, [&Form1, &history, access] {
+    history.Open();
+    ShowDueToday(Form1, access);
+    // What went wrong with the history, told once over the tense window.
     if (const auto notice = history.TakeNotice()) ShowModalMessage(&Form1, *notice);
   });
   return QApplication::exec();

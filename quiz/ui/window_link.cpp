@@ -8,20 +8,19 @@
 
 namespace palomir::quiz {
 
+void ShowDueToday(TForm1& form1, HistoryAccess history) {
+  form1.ShowDueToday(history.history.DueCount(EndOfLocalDay(history.clock.Now())));
+}
+
 void LinkWindows(TForm1& form1, TForm2& form2, ReviewWindow& review, HistoryAccess history) {
-  const auto showDueToday = [&form1, history] {
-    form1.ShowDueToday(history.history.DueCount(EndOfLocalDay(history.clock.Now())));
-  };
-  const auto showTenseWindow = [&form1, showDueToday] {
-    showDueToday();
+  const auto showTenseWindow = [&form1, history] {
+    ShowDueToday(form1, history);
     form1.show();
   };
   const auto startTest = [&form1, &form2] {
     form1.hide();
     form2.show();
   };
-  showDueToday();
-
   QObject::connect(&form1, &TForm1::TestRequested, &form2, [&form2, startTest](const PracticeChoices& choices) {
     if (form2.Choose(choices)) startTest();
   });

@@ -17,6 +17,9 @@ struct HistoryAccess {
   const Clock& clock;
 };
 
+// Beside "Révision": the items due by the end of today.
+void ShowDueToday(TForm1& form1, HistoryAccess history);
+
 // "Commencer" hides the tense window and shows the quiz window (unless the
 // choices leave no question: the tense window stays); "Révision" does the
 // same with the items due. A finished test shows its review, whose

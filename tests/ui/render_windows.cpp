@@ -95,6 +95,7 @@ bool RenderAll(const QDir& folder) {
   TForm2 form2(random, history, history, clock);
   ReviewWindow review;
   LinkWindows(form1, form2, review, {history, history, clock});
+  ShowDueToday(form1, {history, history, clock});
 
   form1.show();
   bool saved = Save(form1, folder, "tense-window.png");
