@@ -11,6 +11,7 @@ namespace palomir::quiz {
 inline const QColor kSkyBlue(166, 202, 240);
 inline const QColor kRed(255, 0, 0);
 inline const QColor kBlack(0, 0, 0);
+inline const QColor kNavy(0, 0, 128);
 
 enum class FontRole {
   kWindowDefault,   // MS Sans Serif, 11 px (DejaVu Sans on a scaled screen)

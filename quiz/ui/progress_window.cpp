@@ -115,7 +115,7 @@ QLabel* Label(QWidget* parent, const char* name, const QRect& place) {
 
 ProgressWindow::ProgressWindow(const History& history, const HistoryReport& report, const Clock& clock,
                                bool spanishNames, QWidget* parent)
-    : QWidget(parent), report_(report) {
+    : QWidget(parent, Qt::Window), report_(report) {
   setObjectName("Progress");
   setWindowTitle(ToQString(text::kProgressWindowTitle));
   setFont(MakeFont(FontRole::kWindowDefault));

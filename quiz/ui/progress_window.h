@@ -21,7 +21,8 @@ class ProgressWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Reads the history once, as it opens; the tenses named in Spanish when `spanishNames`.
+  // A window of its own, over `parent`. Reads the history once, as it opens;
+  // the tenses named in Spanish when `spanishNames`.
   ProgressWindow(const History& history, const HistoryReport& report, const Clock& clock, bool spanishNames,
                  QWidget* parent = nullptr);
 

@@ -163,8 +163,9 @@ void ReviewWindow::AddRow(int number, const AnsweredQuestion& question, bool spa
   Answers->setVerticalHeaderItem(row + 1, new QTableWidgetItem(QString()));
   QTableWidgetItem* why = Cell(Lines(rules), verb);
   QFont italic = Answers->font();
-  italic.setItalic(true);
+  italic.setItalic(true);  // the bitmap face has no italic: the colour tells the rules apart too
   why->setFont(italic);
+  why->setForeground(kNavy);
   Answers->setItem(row + 1, 0, why);
   Answers->setSpan(row + 1, 0, 1, Answers->columnCount());
 }

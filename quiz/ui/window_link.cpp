@@ -29,7 +29,6 @@ void LinkWindows(TForm1& form1, TForm2& form2, ReviewWindow& review, HistoryAcce
   });
   QObject::connect(&form1, &TForm1::ProgressRequested, &form1, [&form1, history] {
     auto* progress = new ProgressWindow(history.history, history.report, history.clock, form1.SpanishNames(), &form1);
-    progress->setWindowFlag(Qt::Window);
     progress->setWindowModality(Qt::WindowModal);
     progress->setAttribute(Qt::WA_DeleteOnClose);
     progress->show();
