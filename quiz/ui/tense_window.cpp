@@ -216,8 +216,7 @@ void TForm1::BuildBottomRow() {
   DueToday = Place(new QLabel(this), "DueToday", 40 + kBottomButtonWidth + 12, kBottomRowTop, 300,
                    kBottomButtonHeight);
   DueToday->setTextFormat(Qt::PlainText);
-  DueToday->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  ShowDueToday(0);
+  DueToday->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // empty until the history is read
   Progress = Place(new QPushButton(ToQString(text::kProgressButton), this), "Progress",
                    kOptionsLeft + kOptionsWidth - kBottomButtonWidth, kBottomRowTop, kBottomButtonWidth,
                    kBottomButtonHeight);
