@@ -19,6 +19,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QValueAxis>
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -142,7 +143,7 @@ ProgressWindow::ProgressWindow(const History& history, const HistoryReport& repo
 }
 
 // One line a tense, the share of its answers that counted, a point a day
-// (or a week over a long history).
+// (or a week, ProgressByPeriod).
 void ProgressWindow::BuildChart(bool spanishNames) {
   TenseCaption = Label(this, "TenseCaption", QRect(kMargin, kChartTop - 28, 60, 22));
   TenseCaption->setTextFormat(Qt::AutoText);  // its "&" marks the shortcut
@@ -167,10 +168,9 @@ void ProgressWindow::BuildChart(bool spanishNames) {
   ChartView->setGeometry(kMargin, kChartTop, kChartWidth, kChartHeight);
 
   Period period = Period::kDay;
+  const std::vector<ProgressPoint> points = ProgressByPeriod(report_, period);
   std::map<int, QLineSeries*> series;
-  qint64 first = 0;
-  qint64 last = 0;
-  for (const ProgressPoint& point : ProgressByPeriod(report_, period)) {
+  for (const ProgressPoint& point : points) {
     QLineSeries*& line = series[point.tense];
     if (!line) {
       line = new QLineSeries(Chart);
@@ -178,16 +178,17 @@ void ProgressWindow::BuildChart(bool spanishNames) {
       line->setProperty(kTenseProperty, point.tense);
       line->setPointsVisible(true);
     }
-    const qint64 when = PointTime(point.start);
-    line->append(static_cast<qreal>(when), point.answers > 0 ? 100.0 * point.right / point.answers : 0.0);
-    first = first == 0 ? when : std::min(first, when);
-    last = std::max(last, when);
+    const double rightShare = point.answers > 0 ? 100.0 * point.right / point.answers : 0.0;
+    line->append(static_cast<qreal>(PointTime(point.start)), rightShare);
   }
 
   auto* time = new QDateTimeAxis(Chart);
   time->setFormat(QStringLiteral("dd/MM"));
   time->setTitleText(ToQString(period == Period::kDay ? text::kChartDayAxis : text::kChartWeekAxis));
-  PlaceTicks(*time, first, last, period);
+  if (!points.empty()) {
+    const auto [first, last] = std::ranges::minmax_element(points, {}, &ProgressPoint::start);
+    PlaceTicks(*time, PointTime(first->start), PointTime(last->start), period);
+  }
   auto* share = new QValueAxis(Chart);
   share->setRange(0, 100);
   share->setTickCount(6);

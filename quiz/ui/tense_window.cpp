@@ -85,7 +85,7 @@ constexpr int kRowHeight = 19;
 constexpr std::array<VerbSet, 5> kVerbSetRows = {VerbSet::kPool, VerbSet::kIrregular, VerbSet::kRegular,
                                                  VerbSet::kMistakes, VerbSet::kOwnList};
 static_assert(kVerbSetRows.size() == text::kVerbSetNames.size());
-
+constexpr int kOwnListBottom = 214;  // where the controls below it begin to be placed
 // The row under the two panels, which the window grows to hold.
 constexpr int kPanelsBottom = 104 + 449;
 constexpr int kBottomRowTop = kPanelsBottom + 12;
@@ -169,8 +169,9 @@ void TForm1::BuildOptions() {
   VerbSetItems->button(static_cast<int>(VerbSet::kMistakes))->setToolTip(ToQString(text::kMistakesTip));
   // The list under its choice, the last row; it ends where it always has.
   const int listTop = 40 + kRowHeight * static_cast<int>(kVerbSetRows.size()) + 2;
-  OwnList = Named(Place(new QPlainTextEdit(Options), "OwnList", 2 * kIndent, listTop, width - kIndent, 214 - listTop),
-                  text::kOwnListName);
+  OwnList = Named(
+      Place(new QPlainTextEdit(Options), "OwnList", 2 * kIndent, listTop, width - kIndent, kOwnListBottom - listTop),
+      text::kOwnListName);
   OwnList->setTabChangesFocus(true);  // Tab leaves the list: the window is usable with the keyboard alone
   OwnList->setLineWrapMode(QPlainTextEdit::NoWrap);
   OpenList = Place(new QPushButton(ToQString(text::kOpenListButton), Options), "OpenList", 2 * kIndent, 220, 130, 23);
