@@ -8,11 +8,15 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <random>
+#include <vector>
 
 #include "large_history.h"
 #include "palomir/quiz/calendar.h"
 #include "palomir/quiz/clock.h"
 #include "palomir/quiz/history_csv.h"
+#include "palomir/quiz/question_cycle.h"
+#include "palomir/quiz/spaced_review.h"
+#include "palomir/vocabulary.h"
 #include "palomir/storage/sqlite_history.h"
 
 namespace {
@@ -83,6 +87,21 @@ void ProgressFiguresOfLargeHistory(benchmark::State& state) {
   }
 }
 
+// "Révision" clicked: the 20 items most overdue that can be asked.
+void RevisionOfLargeHistory(benchmark::State& state) {
+  SqliteHistory history(LargeHistoryFolder(), kClock);
+  const palomir::quiz::PracticeChoices choices;
+  for (auto _ : state) benchmark::DoNotOptimize(palomir::quiz::DueQuestions(history, kClock.Now(), choices));
+}
+
+// "Mes erreurs" chosen in one tense: the 10 pairs most missed there.
+void MistakesOfLargeHistory(benchmark::State& state) {
+  SqliteHistory history(LargeHistoryFolder(), kClock);
+  const std::vector<int> present = {palomir::kPresentIndicative};
+  for (auto _ : state)
+    benchmark::DoNotOptimize(palomir::quiz::MostMissedInTenses(history, present, palomir::quiz::kMistakePairs));
+}
+
 void ExportLargeHistory(benchmark::State& state) {
   SqliteHistory history(LargeHistoryFolder(), kClock);
   for (auto _ : state) benchmark::DoNotOptimize(palomir::quiz::HistoryCsv(history));
@@ -93,6 +112,8 @@ BENCHMARK(OpenLargeHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OpenLargeHistoryForTheTenseWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(TenseWindowFiguresOfLargeHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ProgressFiguresOfLargeHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RevisionOfLargeHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MistakesOfLargeHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ExportLargeHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
