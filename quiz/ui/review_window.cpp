@@ -46,6 +46,15 @@ QString TenseName(int tense, bool spanish) {
   return ToQString(name);
 }
 
+// What was typed, on one line and cut short: a paste of a whole page stays
+// in the history, not across the list.
+QString TypedText(std::u16string_view typed) {
+  constexpr qsizetype kLongest = 60;
+  QString text = ToQString(typed).simplified();
+  if (text.size() > kLongest) text = text.left(kLongest - 1) + QChar(u'…');
+  return text;
+}
+
 QString Lines(const std::vector<std::u16string>& lines) {
   QStringList joined;
   for (const std::u16string& line : lines) joined << ToQString(line);
@@ -147,7 +156,7 @@ void ReviewWindow::AddRow(int number, const AnsweredQuestion& question, bool spa
       verb,
       ToQString(text::PersonColumnText(answer.item.person, answer.item.tense)),
       TenseName(answer.item.tense, spanishNames),
-      ToQString(answer.typed).simplified(),
+      TypedText(answer.typed),
       ToQString(text::kVerdictWords[static_cast<std::size_t>(question.verdict)]),
       ToQString(text::AlternativesText(answer.expected)),
   };
