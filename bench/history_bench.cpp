@@ -5,61 +5,35 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <chrono>
-#include <memory>
 #include <random>
-#include <string>
+#include <vector>
 
+#include "large_history.h"
 #include "palomir/quiz/calendar.h"
 #include "palomir/quiz/clock.h"
 #include "palomir/quiz/history_csv.h"
-#include "palomir/quiz/verb_pool.h"
-#include "palomir/storage/sqlite_history.h"
+#include "palomir/quiz/question_cycle.h"
+#include "palomir/quiz/spaced_review.h"
 #include "palomir/vocabulary.h"
+#include "palomir/storage/sqlite_history.h"
 
 namespace {
 
-using palomir::quiz::Answer;
+using palomir::bench::DrawnAnswer;
 using palomir::quiz::Time;
 using palomir::storage::SqliteHistory;
 
 constexpr int kLargeHistory = 100000;
 
-// A fixed moment: 2025-03-01 12:00 UTC, the day after a year of answers.
-class FixedClock final : public palomir::quiz::Clock {
- public:
-  Time Now() const override { return Time{std::chrono::seconds{1740830400}}; }
-};
+const palomir::bench::FixedClock kClock;
 
-const FixedClock kClock;
-
-// A year of answers, about 270 a day, to items drawn from the pool's verbs
-// and the 21 tenses; four in five right.
-Answer DrawnAnswer(std::mt19937& random, int index) {
-  const auto pool = palomir::quiz::VerbPool();
-  Answer answer;
-  answer.time = kClock.Now() - std::chrono::days{365} + std::chrono::seconds{index * (365 * 86400 / kLargeHistory)};
-  answer.test = 1 + index / 20;
-  answer.item = {std::u16string(pool[random() % pool.size()]), static_cast<int>(random() % palomir::kLearnerTenseCount),
-                 static_cast<int>(random() % palomir::kPersonCount)};
-  answer.typed = u"hablásemos";
-  answer.expected = u"habláramos/hablásemos";
-  answer.right = random() % 5 != 0;
-  return answer;
-}
-
-// Written once per run through the program's own code, commits unsynced so
-// that it takes seconds rather than minutes.
+// Written once per run through the program's own code.
 QString LargeHistoryFolder() {
   static QTemporaryDir folder;
   static const bool written = [] {
-    SqliteHistory history(folder.path(), kClock);
-    QSqlQuery(QSqlDatabase::database(history.ConnectionName())).exec(QStringLiteral("PRAGMA synchronous = OFF"));
-    std::mt19937 random(12);
-    for (int index = 0; index < kLargeHistory; ++index) history.Record(DrawnAnswer(random, index));
+    palomir::bench::WriteLargeHistory(folder.path(), kLargeHistory, kClock.Now());
     return true;
   }();
   (void)written;
@@ -80,7 +54,8 @@ void RecordOneAnswer(benchmark::State& state) {
   SqliteHistory history(folder.path(), kClock);
   std::mt19937 random(7);
   int index = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(history.Record(DrawnAnswer(random, index++)));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(history.Record(DrawnAnswer(random, index++, kLargeHistory, kClock.Now())));
 }
 
 void OpenLargeHistory(benchmark::State& state) {
@@ -112,6 +87,21 @@ void ProgressFiguresOfLargeHistory(benchmark::State& state) {
   }
 }
 
+// "Révision" clicked: the 20 items most overdue that can be asked.
+void RevisionOfLargeHistory(benchmark::State& state) {
+  SqliteHistory history(LargeHistoryFolder(), kClock);
+  const palomir::quiz::PracticeChoices choices;
+  for (auto _ : state) benchmark::DoNotOptimize(palomir::quiz::DueQuestions(history, kClock.Now(), choices));
+}
+
+// "Mes erreurs" chosen in one tense: the 10 pairs most missed there.
+void MistakesOfLargeHistory(benchmark::State& state) {
+  SqliteHistory history(LargeHistoryFolder(), kClock);
+  const std::vector<int> present = {palomir::kPresentIndicative};
+  for (auto _ : state)
+    benchmark::DoNotOptimize(palomir::quiz::MostMissedInTenses(history, present, palomir::quiz::kMistakePairs));
+}
+
 void ExportLargeHistory(benchmark::State& state) {
   SqliteHistory history(LargeHistoryFolder(), kClock);
   for (auto _ : state) benchmark::DoNotOptimize(palomir::quiz::HistoryCsv(history));
@@ -122,6 +112,8 @@ BENCHMARK(OpenLargeHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(OpenLargeHistoryForTheTenseWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(TenseWindowFiguresOfLargeHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ProgressFiguresOfLargeHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RevisionOfLargeHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MistakesOfLargeHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ExportLargeHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

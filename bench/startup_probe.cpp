@@ -1,9 +1,12 @@
 // palomir-startup-probe [RUNS]: starts the drill's windows RUNS times (10 by
 // default), each in a process of its own as the program starts them, and
 // reports the time from the process start to the tense window painted, and
-// the peak resident memory through one whole 20-question test. Offscreen
-// unless a display is given (for instance under xvfb-run).
+// the peak resident memory through one whole 20-question test and its
+// review. It does so twice: on an empty history, then on a history of
+// 100,000 answers (PALOMIR_DATA_DIR pointing at a folder it writes first).
+// Offscreen unless a display is given (for instance under xvfb-run).
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,12 +27,19 @@
 #include <string>
 #include <vector>
 
+#include "first_paint.h"
+#include "large_history.h"
 #include "look.h"
+#include "message_box.h"
+#include "palomir/quiz/clock.h"
 #include "palomir/quiz/question_cycle.h"
 #include "palomir/quiz/random_source.h"
 #include "palomir/quiz/texts.h"
+#include "palomir/storage/history_folder.h"
+#include "palomir/storage/deferred_history.h"
 #include "qt_text.h"
 #include "quiz_window.h"
+#include "review_window.h"
 #include "tense_window.h"
 #include "window_link.h"
 
@@ -39,6 +49,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int kLargeHistory = 100000;
+
 // Reports the first paint of the window it watches on standard output.
 class FirstPaint : public QObject {
  public:
@@ -46,7 +58,14 @@ class FirstPaint : public QObject {
     if (event->type() == QEvent::Paint && !reported_) {
       reported_ = true;
       // Once the paint event has been handled, the window is on screen.
-      QTimer::singleShot(0, this, [] { std::puts("painted"), std::fflush(stdout); });
+      QTimer::singleShot(0, this, [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+        std::printf("painted %.1f\n", cpu);
+        std::fflush(stdout);
+      });
     }
     return QObject::eventFilter(watched, event);
   }
@@ -55,7 +74,8 @@ class FirstPaint : public QObject {
   bool reported_ = false;
 };
 
-// The start-up of the program, then one test answered at full speed.
+// The start-up of the program, as main() does it, then one test answered at
+// full speed and its review closed.
 int RunChild(int argc, char** argv) {
   using namespace palomir::quiz;
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -68,13 +88,24 @@ int RunChild(int argc, char** argv) {
   // A settings file of its own: the probe leaves the learner's choices alone.
   QTemporaryDir settingsFolder;
   QSettings settings(settingsFolder.filePath(QStringLiteral("palomir.conf")), QSettings::IniFormat);
+  SystemClock clock;
+  palomir::storage::DeferredHistory history(palomir::storage::HistoryFolder(), clock);
   ClockSeededRandom random;
   TForm1 Form1(settings);
-  TForm2 Form2(random);
-  LinkWindows(Form1, Form2);
+  TForm2 Form2(random, history, history, clock);
+  ReviewWindow Review;
+  const HistoryAccess access{history, history, clock};
+  LinkWindows(Form1, Form2, Review, access);
+  Form1.show();
+  AfterFirstPaint(Form1, [&Form1, &history, access] {
+    history.Open();
+    ShowDueToday(Form1, access);
+    std::puts("history open"), std::fflush(stdout);
+    if (const auto notice = history.TakeNotice()) ShowModalMessage(&Form1, *notice);
+  });
+  // Filters run last installed first: the paint is told before the history opens.
   FirstPaint firstPaint;
   Form1.installEventFilter(&firstPaint);
-  Form1.show();
 
   // Every message is dismissed as soon as it is up.
   int messages = 0;
@@ -87,7 +118,8 @@ int RunChild(int argc, char** argv) {
   });
   closer.start(0);
 
-  // "Commencer", then an answer to each question; the tense window back ends it.
+  // "Commencer", then an answer to each question, the review closed; the
+  // tense window back ends it.
   bool started = false;
   QTimer learner;
   QObject::connect(&learner, &QTimer::timeout, [&] {
@@ -98,6 +130,8 @@ int RunChild(int argc, char** argv) {
     } else if (Form2.isVisible()) {
       Form2.findChild<QLineEdit*>("Edit1")->setText(QStringLiteral("hablo"));
       Form2.findChild<QPushButton*>("Button1")->click();
+    } else if (Review.isVisible()) {
+      Review.close();
     } else if (Form1.isVisible()) {
       if (messages != PracticeChoices().questionCount + 1) std::exit(1);  // 20 verdicts and the score
       rusage usage{};
@@ -113,6 +147,8 @@ int RunChild(int argc, char** argv) {
 
 struct Run {
   double millisecondsToPaint = 0;
+  double cpuMillisecondsToPaint = 0;  // the child's own processor time until then
+  double millisecondsToHistory = 0;  // the history open and the count due shown, after the paint
   long peakKib = 0;
 };
 
@@ -137,9 +173,12 @@ bool RunOnce(const char* self, Run& run) {
   char line[128];
   bool painted = false;
   while (std::fgets(line, sizeof line, reports)) {
-    if (std::strcmp(line, "painted\n") == 0 && !painted) {
+    const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (std::sscanf(line, "painted %lf", &run.cpuMillisecondsToPaint) == 1 && !painted) {
       painted = true;
-      run.millisecondsToPaint = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      run.millisecondsToPaint = elapsed;
+    } else if (std::strcmp(line, "history open\n") == 0) {
+      run.millisecondsToHistory = elapsed;
     } else {
       std::sscanf(line, "peak_kib %ld", &run.peakKib);
     }
@@ -150,31 +189,65 @@ bool RunOnce(const char* self, Run& run) {
   return painted && run.peakKib > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+struct Series {
+  std::vector<double> times;
+  std::vector<double> cpuTimes;
+  std::vector<double> historyTimes;
+  long peakKib = 0;
+};
+
+bool RunSeries(int runs, Series& series) {
+  for (int i = 0; i < runs; ++i) {
+    Run run;
+    if (!RunOnce("/proc/self/exe", run)) {
+      std::fprintf(stderr, "palomir-startup-probe: run %d failed\n", i + 1);
+      return false;
+    }
+    series.times.push_back(run.millisecondsToPaint);
+    series.historyTimes.push_back(run.millisecondsToHistory);
+    series.cpuTimes.push_back(run.cpuMillisecondsToPaint);
+    series.peakKib = std::max(series.peakKib, run.peakKib);
+  }
+  std::sort(series.times.begin(), series.times.end());
+  std::sort(series.historyTimes.begin(), series.historyTimes.end());
+  std::sort(series.cpuTimes.begin(), series.cpuTimes.end());
+  return true;
+}
+
+void Report(const char* history, const Series& series) {
+  const auto& times = series.times;
+  const auto& opened = series.historyTimes;
+  std::printf("%s:\n", history);
+  std::printf("  process start to tense window painted: median %.1f ms, min %.1f ms, max %.1f ms\n",
+              times[times.size() / 2], times.front(), times.back());
+  std::printf("  its processor time until then:         median %.1f ms, min %.1f ms, max %.1f ms\n",
+              series.cpuTimes[series.cpuTimes.size() / 2], series.cpuTimes.front(), series.cpuTimes.back());
+  std::printf("  then history open, count due shown:    median %.1f ms, min %.1f ms, max %.1f ms\n",
+              opened[opened.size() / 2], opened.front(), opened.back());
+  std::printf("  peak resident memory through a 20-question test and its review: %.1f MiB (largest run)\n",
+              series.peakKib / 1024.0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--child") == 0) return RunChild(argc, argv);
 
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-  std::vector<Run> results;
-  for (int i = 0; i < runs; ++i) {
-    Run run;
-    if (!RunOnce("/proc/self/exe", run)) {
-      std::fprintf(stderr, "palomir-startup-probe: run %d failed\n", i + 1);
-      return 1;
-    }
-    results.push_back(run);
-  }
-  std::vector<double> times;
-  long peak = 0;
-  for (const Run& run : results) {
-    times.push_back(run.millisecondsToPaint);
-    peak = std::max(peak, run.peakKib);
-  }
-  std::sort(times.begin(), times.end());
-  std::printf("runs: %d (%s)\n", runs, std::getenv("DISPLAY") ? "display" : "offscreen");
-  std::printf("process start to tense window painted: median %.1f ms, min %.1f ms, max %.1f ms\n",
-              times[times.size() / 2], times.front(), times.back());
-  std::printf("peak resident memory through a 20-question test: %.1f MiB (largest run)\n", peak / 1024.0);
+  QCoreApplication application(argc, argv);  // Qt SQL loads its driver through it
+  QTemporaryDir empty;
+  QTemporaryDir large;
+  // A year of answers up to now: on the tense window, a great many are due.
+  palomir::bench::WriteLargeHistory(large.path(), kLargeHistory, palomir::quiz::SystemClock().Now());
+
+  Series none;
+  Series full;
+  setenv("PALOMIR_DATA_DIR", empty.path().toLocal8Bit().constData(), 1);
+  if (!RunSeries(runs, none)) return 1;
+  setenv("PALOMIR_DATA_DIR", large.path().toLocal8Bit().constData(), 1);
+  if (!RunSeries(runs, full)) return 1;
+  std::printf("runs: %d each (%s)\n", runs, std::getenv("DISPLAY") ? "display" : "offscreen");
+  Report("empty history", none);
+  Report("100,000-answer history", full);
   return 0;
 }

@@ -4,11 +4,17 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "first_paint.h"
+#include "look.h"
+#include "message_box.h"
+#include "palomir/quiz/clock.h"
 #include "palomir/quiz/random_source.h"
 #include "palomir/quiz/texts.h"
-#include "look.h"
+#include "palomir/storage/history_folder.h"
+#include "palomir/storage/deferred_history.h"
 #include "qt_text.h"
 #include "quiz_window.h"
+#include "review_window.h"
 #include "tense_window.h"
 #include "window_link.h"
 
@@ -38,10 +44,24 @@ int main(int argc, char* argv[]) {
   // The learner's choices, kept between runs (~/.config/Palomir/palomir.conf).
   QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Palomir"),
                      QStringLiteral("palomir"));
+  // The learner's answers (~/.local/share/Palomir/historique.sqlite, or
+  // $PALOMIR_DATA_DIR): never failing, at worst the drill runs without them.
+  // Opened once the tense window is up: checking a large file takes longer
+  // than showing the window.
+  SystemClock clock;
+  palomir::storage::DeferredHistory history(palomir::storage::HistoryFolder(), clock);
   ClockSeededRandom random;
   TForm1 Form1(settings);  // created first: the main window
-  TForm2 Form2(random);  // hidden until a test starts
-  LinkWindows(Form1, Form2);
+  TForm2 Form2(random, history, history, clock);  // hidden until a test starts
+  ReviewWindow Review;  // after each test
+  const HistoryAccess access{history, history, clock};
+  LinkWindows(Form1, Form2, Review, access);
   Form1.show();
+  AfterFirstPaint(Form1, [&Form1, &history, access] {
+    history.Open();
+    ShowDueToday(Form1, access);
+    // What went wrong with the history, told once over the tense window.
+    if (const auto notice = history.TakeNotice()) ShowModalMessage(&Form1, *notice);
+  });
   return QApplication::exec();
 }

@@ -21,6 +21,11 @@ std::chrono::sys_days LocalDate(Time time) {
                                      std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
+LocalMoment LocalMomentOf(Time time) {
+  const std::tm local = LocalTime(time);
+  return {LocalDate(time), local.tm_hour, local.tm_min};
+}
+
 Time EndOfLocalDay(Time time, int daysAfter) {
   std::tm next = LocalTime(time);
   next.tm_mday += daysAfter + 1;

@@ -1,5 +1,8 @@
 #include "palomir/quiz/practice_set.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "palomir/quiz/verb_pool.h"
 #include "palomir/quiz/verb_sets.h"
 
@@ -24,8 +27,19 @@ PracticeSet MakePracticeSet(const PracticeChoices& choices) {
       set.verbs = ReadOwnVerbList(choices.ownList).verbs;
       set.halveArVerbs = false;
       break;
+    case VerbSet::kMistakes: set.halveArVerbs = false; break;
   }
   return set;
+}
+
+std::vector<VerbInTense> MostMissedInTenses(const HistoryReport& history, std::span<const int> tenses,
+                                            std::size_t limit) {
+  std::vector<VerbInTense> pairs;
+  for (const PairMisses& missed : history.MostMissedPairs(Time{}, std::numeric_limits<std::size_t>::max())) {
+    if (pairs.size() == limit) break;
+    if (std::ranges::find(tenses, missed.tense) != tenses.end()) pairs.push_back({missed.verb, missed.tense});
+  }
+  return pairs;
 }
 
 }  // namespace palomir::quiz

@@ -17,6 +17,14 @@ const auto& DrawFrom(const Items& items, RandomSource& random) {
 
 Question DrawQuestion(const PracticeSet& set, RandomSource& random) {
   Question question;
+  while (!set.pairs.empty()) {
+    const VerbInTense& pair = DrawFrom(set.pairs, random);
+    question.tense = pair.tense;
+    question.person = DrawFrom(set.persons, random);
+    question.verb = pair.verb;
+    Conjugate(question.verb, question.person, question.tense, question.expected);
+    if (!question.expected.empty()) return question;
+  }
   for (;;) {
     question.tense = DrawFrom(set.tenses, random);
     question.person = DrawFrom(set.persons, random);
@@ -30,6 +38,15 @@ Question DrawQuestion(const PracticeSet& set, RandomSource& random) {
 
 bool HasQuestions(const PracticeSet& set) {
   FormString form;
+  if (!set.pairs.empty()) {
+    for (const VerbInTense& pair : set.pairs) {
+      for (int person : set.persons) {
+        Conjugate(pair.verb, person, pair.tense, form);
+        if (!form.empty()) return true;
+      }
+    }
+    return false;
+  }
   for (int tense : set.tenses) {
     for (const std::u16string& verb : set.verbs) {
       for (int person : set.persons) {

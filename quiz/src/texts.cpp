@@ -109,6 +109,65 @@ std::u16string AccentTipText(const AccentKey& key) {
 
 std::u16string AccentButtonName(const AccentKey& key) { return u"Écrire " + std::u16string(key.letter); }
 
+std::u16string DueTodayText(int count) {
+  if (count == 0) return u"Rien à revoir aujourd'hui";
+  return Decimal(count) + (count == 1 ? u" forme à revoir aujourd'hui" : u" formes à revoir aujourd'hui");
+}
+
+namespace {
+
+constexpr std::array<std::u16string_view, 12> kMonths = {u"janvier", u"février", u"mars",      u"avril",
+                                                         u"mai",     u"juin",    u"juillet",   u"août",
+                                                         u"septembre", u"octobre", u"novembre", u"décembre"};
+
+// "1er", "2"... "31": the first of the month is written as an ordinal.
+std::u16string DayOfMonth(unsigned day) { return day == 1 ? std::u16string(u"1er") : Decimal(static_cast<int>(day)); }
+
+// "14 h", "9 h 05".
+std::u16string ClockText(int hour, int minute) {
+  std::u16string clock = Decimal(hour) + u" h";
+  if (minute != 0) clock += (minute < 10 ? u" 0" : u" ") + Decimal(minute);
+  return clock;
+}
+
+}  // namespace
+
+std::u16string NextReviewText(const LocalMoment& next, int thisYear) {
+  const int year = static_cast<int>(next.date.year());
+  std::u16string text = u"Rien à réviser pour l'instant : la prochaine révision est prévue le ";
+  text += DayOfMonth(static_cast<unsigned>(next.date.day())) + u" " +
+          std::u16string(kMonths[static_cast<unsigned>(next.date.month()) - 1]);
+  if (year != thisYear) text += u" " + Decimal(year);
+  return text + u" à " + ClockText(next.hour, next.minute) + u".";
+}
+
+std::u16string ReviewHeadingText(int score, int questionCount) {
+  return u"Fini ! Score : " + Decimal(score) + u"/" + Decimal(questionCount);
+}
+
+std::u16string MissedCountText(int missed) {
+  if (missed == 0) return u"Aucune erreur : bravo !";
+  return (missed == 1 ? std::u16string(u"1 erreur") : Decimal(missed) + u" erreurs") +
+         u" : « Refaire mes erreurs » te les repose.";
+}
+
+std::u16string DueTodayLine(int count) { return u"À revoir aujourd'hui : " + Decimal(count); }
+
+std::u16string DueThisWeekLine(int count) { return u"À revoir d'ici 7 jours : " + Decimal(count); }
+
+std::u16string VerbMissesText(std::u16string_view verb, int misses) {
+  return std::u16string(verb) + u" : " + Decimal(misses) + (misses == 1 ? u" erreur" : u" erreurs");
+}
+
+std::u16string ExportDoneText(std::u16string_view path) {
+  return u"Ton historique a été exporté dans " + Quoted(path) + u".";
+}
+
+std::u16string ExportFailedText(std::u16string_view path) {
+  return u"L'historique n'a pas pu être exporté dans " + Quoted(path) +
+         u" (dossier protégé ou disque plein ?) : rien n'a été perdu, ton historique reste intact.";
+}
+
 std::u16string QuestionCountName(int count) { return Decimal(count) + u" questions par test"; }
 
 namespace {
@@ -191,6 +250,10 @@ std::u16string AlternativesText(std::u16string_view forms) {
     text += alternatives[i];
   }
   return text;
+}
+
+std::u16string PersonColumnText(int person, int tense) {
+  return FormWithoutPerson(tense).empty() ? Pronoun(person, tense) : std::u16string(u"—");
 }
 
 std::u16string AlmostRightText(std::u16string_view form) { return u"Presque ! On écrit : " + std::u16string(form); }
@@ -342,12 +405,9 @@ std::u16string ColumnPronounText(int person, int tense) {
 }
 
 std::u16string AlternativesText(std::span<const std::u16string> forms) {
-  std::u16string text;
-  for (std::size_t i = 0; i < forms.size(); ++i) {
-    if (i > 0) text += u" ou ";
-    text += forms[i];
-  }
-  return text;
+  std::u16string joined;
+  for (const std::u16string& form : forms) AppendAlternative(joined, form);
+  return AlternativesText(joined);
 }
 
 std::u16string MissingFormText(std::u16string_view verb, int tense, int person) {

@@ -10,9 +10,9 @@
 namespace palomir::quiz {
 namespace {
 
-// Values are written as words, so that a set added later ("mistakes") reads
-// as unknown, hence the default, in an older program.
-constexpr std::array<const char*, 4> kVerbSetKeys = {"pool", "irregular", "regular", "ownList"};
+// Values are written as words, so that a set added later reads as unknown,
+// hence the default, in an older program.
+constexpr std::array<const char*, 5> kVerbSetKeys = {"pool", "irregular", "regular", "ownList", "mistakes"};
 constexpr std::array<const char*, 2> kAccentCheckKeys = {"strict", "lenient"};
 
 template <typename Enum, std::size_t N>

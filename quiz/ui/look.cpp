@@ -26,7 +26,7 @@ constexpr const char* kBitmapFamily = "MS Sans Serif";
 
 // Indexed by FontRole. The bitmap MS Sans Serif has a strike for 11 px text
 // only (13 px cells); larger MS Sans Serif text takes the plain sans serif.
-constexpr std::array<FontChoice, 8> kFonts = {{
+constexpr std::array<FontChoice, 9> kFonts = {{
     {kBitmapFamily, "DejaVu Sans", 11, false},
     {"Times New Roman", "Liberation Serif", 48, false},
     {"DejaVu Sans", "DejaVu Sans", 19, false},
@@ -35,6 +35,7 @@ constexpr std::array<FontChoice, 8> kFonts = {{
     {"DejaVu Sans", "DejaVu Sans", 24, false},
     {"DejaVu Sans", "DejaVu Sans", 16, false},
     {"DejaVu Sans", "DejaVu Sans", 13, false},
+    {"DejaVu Sans", "DejaVu Sans", 11, false},
 }};
 
 // A bitmap strike drawn on a scaled screen keeps its small letters and

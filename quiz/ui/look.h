@@ -11,6 +11,7 @@ namespace palomir::quiz {
 inline const QColor kSkyBlue(166, 202, 240);
 inline const QColor kRed(255, 0, 0);
 inline const QColor kBlack(0, 0, 0);
+inline const QColor kNavy(0, 0, 128);
 
 enum class FontRole {
   kWindowDefault,   // MS Sans Serif, 11 px (DejaVu Sans on a scaled screen)
@@ -21,6 +22,7 @@ enum class FontRole {
   kAnswer,          // DejaVu Sans, 24 px: accents and ü as large as the question's
   kNote,            // DejaVu Sans, 16 px: the French line under the question
   kTable,           // DejaVu Sans, 13 px: the conjugation tables
+  kChart,           // DejaVu Sans, 11 px: a chart's text, some of it drawn on its side
 };
 
 // Makes the bundled look-alike of MS Sans Serif known to Qt when the system

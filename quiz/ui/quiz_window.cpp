@@ -42,7 +42,9 @@ constexpr int kMessageGap = 14;  // between the question (or note) and a message
 
 }  // namespace
 
-TForm2::TForm2(RandomSource& random, QWidget* parent) : QWidget(parent), cycle_(*this, random) {
+TForm2::TForm2(RandomSource& random, History& history, const HistoryReport& report, const Clock& clock,
+               QWidget* parent)
+    : QWidget(parent), cycle_(*this, random, history, report, clock) {
   setObjectName("Form2");
   setWindowTitle(ToQString(text::kApplicationTitle));
   setFont(MakeFont(FontRole::kWindowDefault));
@@ -181,9 +183,9 @@ void TForm2::ShowMessage(std::u16string_view text) {
   else ShowModalMessage(QApplication::activeWindow(), text);
 }
 
-void TForm2::EndTest() {
+void TForm2::EndTest(TestEnd end) {
   hide();
-  emit TestOver();
+  emit TestOver(end == TestEnd::kFinished);
 }
 
 }  // namespace palomir::quiz

@@ -4,7 +4,10 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
+#include "palomir/quiz/clock.h"
+#include "palomir/quiz/history.h"
 #include "palomir/quiz/practice_choices.h"
 #include "palomir/quiz/question_cycle.h"
 #include "palomir/quiz/quiz_view.h"
@@ -20,12 +23,21 @@ class TForm2 : public QWidget, public QuizView {
   Q_OBJECT
 
  public:
-  explicit TForm2(RandomSource& random, QWidget* parent = nullptr);
+  // Each answer goes to `history`; "Mes erreurs" reads `report`.
+  TForm2(RandomSource& random, History& history, const HistoryReport& report, const Clock& clock,
+         QWidget* parent = nullptr);
 
   // Records the choices of the next test ("Commencer"); false, once the
   // learner has been told, when they leave no question to ask.
   bool Choose(const PracticeChoices& choices) { return cycle_.Choose(choices); }
+  // The next test is a review of the items due ("Révision"); false, once the
+  // learner has been told when the next is due, when none is.
+  bool ChooseDueItems(const PracticeChoices& choices) { return cycle_.ChooseDueItems(choices); }
+  // The next test asks again what the last one missed; false when it missed nothing.
+  bool ChooseMisses() { return cycle_.ChooseMisses(); }
   const QuizState& State() const { return cycle_.State(); }
+  // The questions of the last test, as answered.
+  const std::vector<AnsweredQuestion>& Answers() const { return cycle_.Answers(); }
 
   // QuizView
   void SetLabelText(QuizLabel label, std::u16string_view text) override;
@@ -36,15 +48,16 @@ class TForm2 : public QWidget, public QuizView {
   int AnswerCaret() const override;
   void PlaceAnswerCaret(int position) override;
   void ShowMessage(std::u16string_view text) override;
-  void EndTest() override;
+  void EndTest(TestEnd end) override;
 
   // Where a message's box hangs from while the window is up: centred, just
   // below the question and its note, so that neither is hidden.
   QPoint MessageTopCentre() const;
 
  signals:
-  // The quiz window has hidden itself: the tense window must come back.
-  void TestOver();
+  // The quiz window has hidden itself: after a test `finished`, its review
+  // comes; after one abandoned, the tense window.
+  void TestOver(bool finished);
 
  protected:
   void showEvent(QShowEvent* event) override;

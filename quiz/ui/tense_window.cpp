@@ -81,13 +81,26 @@ constexpr int kOptionsWidth = 288;
 constexpr int kIndent = 16;
 constexpr int kRowHeight = 19;
 
+// The verb sets top to bottom: the learner's own list last, above its box.
+constexpr std::array<VerbSet, 5> kVerbSetRows = {VerbSet::kPool, VerbSet::kIrregular, VerbSet::kRegular,
+                                                 VerbSet::kMistakes, VerbSet::kOwnList};
+static_assert(kVerbSetRows.size() == text::kVerbSetNames.size());
+constexpr int kOwnListBottom = 214;  // where the controls below it begin to be placed
+// The row under the two panels, which the window grows to hold.
+constexpr int kPanelsBottom = 104 + 449;
+constexpr int kBottomRowTop = kPanelsBottom + 12;
+constexpr int kBottomButtonWidth = 137;
+constexpr int kBottomButtonHeight = 33;
+constexpr int kBottomMargin = 26;
+
 }  // namespace
 
 TForm1::TForm1(QSettings& settings, QWidget* parent) : QWidget(parent), settings_(settings) {
   setObjectName("Form1");
   setWindowTitle(ToQString(text::kApplicationTitle));
   setFont(MakeFont(FontRole::kWindowDefault));
-  ShapeWindow(*this, kOptionsLeft + kOptionsWidth + 40, 579, kSkyBlue);
+  ShapeWindow(*this, kOptionsLeft + kOptionsWidth + 40, kBottomRowTop + kBottomButtonHeight + kBottomMargin,
+              kSkyBlue);
 
   Label1 = Place(new QLabel(ToQString(text::kTenseWindowHeading), this), "Label1", 24, 24, 573, 55);
   Label1->setFont(MakeFont(FontRole::kHeading));
@@ -117,6 +130,7 @@ TForm1::TForm1(QSettings& settings, QWidget* parent) : QWidget(parent), settings
   Button1->raise();
 
   BuildOptions();
+  BuildBottomRow();
   ApplyChoices(ReadChoices(settings_));
   SetTabOrder();
 
@@ -124,6 +138,8 @@ TForm1::TForm1(QSettings& settings, QWidget* parent) : QWidget(parent), settings
   connect(SeveralTenses, &QCheckBox::clicked, this, &TForm1::SeveralTensesClick);
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   connect(OpenList, &QPushButton::clicked, this, &TForm1::OpenListClick);
+  connect(Revision, &QPushButton::clicked, this, &TForm1::RevisionClick);
+  connect(Progress, &QPushButton::clicked, this, &TForm1::ProgressRequested);
   for (QButtonGroup* group : {RadioGroup1Items, TenseChecks, VerbSetItems, QuestionCountItems, AccentCheckItems})
     connect(group, &QButtonGroup::idToggled, this, [this] { SaveChoices(); });
   connect(VerbSetItems, &QButtonGroup::idToggled, this, [this] { ShowOwnListState(); });
@@ -143,14 +159,19 @@ void TForm1::BuildOptions() {
 
   Caption(Options, "VerbsCaption", text::kVerbsCaption, 10, 22);
   VerbSetItems = new QButtonGroup(this);
-  for (std::size_t i = 0; i < text::kVerbSetNames.size(); ++i) {
-    auto* item = new ChoiceItem(ToQString(text::kVerbSetNames[i]), Options);
-    item->setObjectName(QStringLiteral("VerbSet%1").arg(i));
-    item->setGeometry(kIndent, 40 + kRowHeight * static_cast<int>(i), width, kRowHeight);
-    VerbSetItems->addButton(item, static_cast<int>(i));
+  for (std::size_t row = 0; row < kVerbSetRows.size(); ++row) {
+    const auto id = static_cast<int>(kVerbSetRows[row]);
+    auto* item = new ChoiceItem(ToQString(text::kVerbSetNames[static_cast<std::size_t>(id)]), Options);
+    item->setObjectName(QStringLiteral("VerbSet%1").arg(id));
+    item->setGeometry(kIndent, 40 + kRowHeight * static_cast<int>(row), width, kRowHeight);
+    VerbSetItems->addButton(item, id);
   }
-  OwnList = Named(Place(new QPlainTextEdit(Options), "OwnList", 2 * kIndent, 118, width - kIndent, 96),
-                  text::kOwnListName);
+  VerbSetItems->button(static_cast<int>(VerbSet::kMistakes))->setToolTip(ToQString(text::kMistakesTip));
+  // The list under its choice, the last row; it ends where it always has.
+  const int listTop = 40 + kRowHeight * static_cast<int>(kVerbSetRows.size()) + 2;
+  OwnList = Named(
+      Place(new QPlainTextEdit(Options), "OwnList", 2 * kIndent, listTop, width - kIndent, kOwnListBottom - listTop),
+      text::kOwnListName);
   OwnList->setTabChangesFocus(true);  // Tab leaves the list: the window is usable with the keyboard alone
   OwnList->setLineWrapMode(QPlainTextEdit::NoWrap);
   OpenList = Place(new QPushButton(ToQString(text::kOpenListButton), Options), "OpenList", 2 * kIndent, 220, 130, 23);
@@ -186,7 +207,33 @@ void TForm1::BuildOptions() {
   }
 }
 
-// What the eye reads, left to right and top to bottom, ending on "Commencer".
+// "Révision" under the tense list with what is due beside it, "Mes
+// progrès" under the options, in the Commencer button's size.
+void TForm1::BuildBottomRow() {
+  Revision = Place(new QPushButton(ToQString(text::kReviewButton), this), "Revision", 40, kBottomRowTop,
+                   kBottomButtonWidth, kBottomButtonHeight);
+  Revision->setFont(MakeFont(FontRole::kLarge));
+  Revision->setToolTip(ToQString(text::kReviewTip));
+  DueToday = Place(new QLabel(this), "DueToday", 40 + kBottomButtonWidth + 12, kBottomRowTop, 300,
+                   kBottomButtonHeight);
+  DueToday->setTextFormat(Qt::PlainText);
+  DueToday->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // empty until the history is read
+  Progress = Place(new QPushButton(ToQString(text::kProgressButton), this), "Progress",
+                   kOptionsLeft + kOptionsWidth - kBottomButtonWidth, kBottomRowTop, kBottomButtonWidth,
+                   kBottomButtonHeight);
+  Progress->setFont(MakeFont(FontRole::kLarge));
+}
+
+void TForm1::ShowDueToday(int count) {
+  const QString due = ToQString(text::DueTodayText(count));
+  DueToday->setText(due);
+  Revision->setAccessibleDescription(due);
+}
+
+bool TForm1::SpanishNames() const { return CheckBox1->isChecked(); }
+
+// What the eye reads, left to right and top to bottom, ending on "Commencer"
+// then the row below.
 void TForm1::SetTabOrder() {
   QList<QWidget*> chain = {SeveralTenses, CheckBox1};
   for (int tense = 0; tense < kLearnerTenseCount; ++tense) {
@@ -197,7 +244,7 @@ void TForm1::SetTabOrder() {
   for (QAbstractButton* item : QuestionCountItems->buttons()) chain << item;
   chain << Vosotros;
   for (QAbstractButton* item : AccentCheckItems->buttons()) chain << item;
-  chain << Button1;
+  chain << Button1 << Revision << Progress;
   for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
@@ -233,6 +280,11 @@ void TForm1::Button1Click() {
     ShowModalMessage(this, text::kChoicesNotSaved);
   }
   emit TestRequested(Choices());
+}
+
+void TForm1::RevisionClick() {
+  SaveChoices();
+  emit ReviewRequested(Choices());
 }
 
 void TForm1::OpenListClick() {

@@ -34,9 +34,19 @@ class TForm1 : public QWidget {
   // said so and leaves the list as it was. "Ouvrir un fichier…" asks for the path.
   void LoadOwnList(const QString& path);
 
+  // Beside "Révision": how many items are due today.
+  void ShowDueToday(int count);
+
+  // "Temps en espagnol" is ticked.
+  bool SpanishNames() const;
+
  signals:
   // "Commencer" was clicked with these choices.
   void TestRequested(const palomir::quiz::PracticeChoices& choices);
+  // "Révision" was clicked with these choices (their persons, count and accents apply).
+  void ReviewRequested(const palomir::quiz::PracticeChoices& choices);
+  // "Mes progrès" was clicked.
+  void ProgressRequested();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -47,6 +57,8 @@ class TForm1 : public QWidget {
   void SeveralTensesClick();
   void Button1Click();
   void OpenListClick();
+  void RevisionClick();
+  void BuildBottomRow();
   void FillTenseList();
   void PlaceTenseButtons();
   void BuildOptions();
@@ -75,6 +87,10 @@ class TForm1 : public QWidget {
   QButtonGroup* QuestionCountItems;
   QCheckBox* Vosotros;
   QButtonGroup* AccentCheckItems;
+
+  QPushButton* Revision;
+  QLabel* DueToday;
+  QPushButton* Progress;
 };
 
 }  // namespace palomir::quiz

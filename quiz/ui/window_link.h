@@ -1,14 +1,31 @@
-// The hand-over between the tense window and the quiz window.
+// The hand-over between the drill's windows.
 #pragma once
+
+#include "palomir/quiz/clock.h"
+#include "palomir/quiz/history.h"
 
 namespace palomir::quiz {
 
+class ReviewWindow;
 class TForm1;
 class TForm2;
 
+// What the windows read of the learner's history.
+struct HistoryAccess {
+  const History& history;
+  const HistoryReport& report;
+  const Clock& clock;
+};
+
+// Beside "Révision": the items due by the end of today.
+void ShowDueToday(TForm1& form1, HistoryAccess history);
+
 // "Commencer" hides the tense window and shows the quiz window (unless the
-// choices leave no question: the tense window stays); the end or abandon of a
-// test brings the tense window back.
-void LinkWindows(TForm1& form1, TForm2& form2);
+// choices leave no question: the tense window stays); "Révision" does the
+// same with the items due. A finished test shows its review, whose
+// "Refaire mes erreurs" starts a test of what was missed; an abandoned test,
+// or the review closed, brings the tense window back with the count of
+// items due today. "Mes progrès" opens over the tense window.
+void LinkWindows(TForm1& form1, TForm2& form2, ReviewWindow& review, HistoryAccess history);
 
 }  // namespace palomir::quiz

@@ -48,9 +48,10 @@ class FakeView final : public QuizView {
     messages.emplace_back(text);
     log.push_back(u"message: " + std::u16string(text));
   }
-  void EndTest() override {
+  void EndTest(TestEnd end) override {
     ++testsEnded;
-    log.push_back(u"test ended");
+    lastEnd = end;
+    log.push_back(end == TestEnd::kFinished ? u"test ended" : u"test abandoned");
   }
 
   std::u16string Label(QuizLabel label) const {
@@ -67,6 +68,7 @@ class FakeView final : public QuizView {
   std::vector<std::u16string> messages;
   std::vector<std::u16string> log;  // counter and score labels, messages, ends of test, in order
   int testsEnded = 0;
+  TestEnd lastEnd = TestEnd::kAbandoned;
 };
 
 }  // namespace palomir::quiz::testing

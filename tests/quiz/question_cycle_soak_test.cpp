@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 
+#include "fake_clock.h"
+#include "palomir/quiz/history.h"
 #include "palomir/quiz/question_cycle.h"
 #include "palomir/quiz/quiz_view.h"
 #include "palomir/quiz/random_source.h"
@@ -56,7 +58,7 @@ class LearnerView final : public QuizView {
   int AnswerCaret() const override { return 0; }
   void PlaceAnswerCaret(int) override {}
   void ShowMessage(std::u16string_view) override { ++messages; }
-  void EndTest() override { ++testsEnded; }
+  void EndTest(TestEnd) override { ++testsEnded; }
 
   std::function<std::u16string()> expected_;
   long messages = 0;
@@ -64,6 +66,27 @@ class LearnerView final : public QuizView {
 
  private:
   mutable long tries_ = 0;
+};
+
+// Keeps no answer, so that only the cycle could grow.
+class ForgetfulHistory final : public History, public HistoryReport {
+ public:
+  TestId BeginTest() override { return ++lastTest_; }
+  bool Record(const Answer&) override { return true; }
+  bool IsRecording() const override { return true; }
+  std::optional<std::u16string> TakeNotice() override { return std::nullopt; }
+  std::vector<Answer> TestAnswers(TestId) const override { return {}; }
+  std::optional<ReviewState> Schedule(const Item&) const override { return std::nullopt; }
+  std::vector<ItemSchedule> DueItems(Time, std::span<const int>, std::size_t) const override { return {}; }
+  std::optional<Time> EarliestDue(std::span<const int>) const override { return std::nullopt; }
+  int DueCount(Time) const override { return 0; }
+  std::vector<ProgressPoint> Progress(Period) const override { return {}; }
+  std::vector<VerbMisses> MostMissedVerbs(Time, std::size_t) const override { return {}; }
+  std::vector<PairMisses> MostMissedPairs(Time, std::size_t) const override { return {}; }
+  void ForEachAnswer(const std::function<void(const Answer&)>&) const override {}
+
+ private:
+  TestId lastTest_ = 0;
 };
 
 // The first alternative of the expected forms, or nothing.
@@ -91,7 +114,9 @@ void RunTests(QuestionCycle& cycle, LearnerView& view, int tests) {
 TEST(QuestionCycleSoak, TenThousandTestsEndAndLeaveTheHeapAsItWas) {
   SeededRandom random;
   LearnerView view;
-  QuestionCycle cycle(view, random);
+  ForgetfulHistory history;
+  testing::FakeClock clock;
+  QuestionCycle cycle(view, random, history, history, clock);
   view.expected_ = [&cycle] { return FirstForm(cycle.State()); };
 
   RunTests(cycle, view, 1000);  // warm-up: buffers reach their working size

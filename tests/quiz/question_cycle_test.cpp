@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "fake_view.h"
+#include "question_cycle_fixture.h"
 #include "palomir/quiz/question_draw.h"
 #include "palomir/quiz/texts.h"
 #include "palomir/quiz/verb_pool.h"
@@ -27,31 +27,9 @@ namespace {
 using testing::FakeView;
 
 std::u16string FirstLine(std::u16string_view text) { return std::u16string(text.substr(0, text.find(u'\n'))); }
+using testing::InTense;
+using testing::QuestionCycleTest;
 using testing::ScriptedRandom;
-
-PracticeChoices InTense(int tense) {
-  PracticeChoices choices;
-  choices.tense = tense;
-  return choices;
-}
-
-class QuestionCycleTest : public ::testing::Test {
- protected:
-  // A new test, as after "Commencer" and the quiz window showing.
-  void Start(const PracticeChoices& choices) {
-    ASSERT_TRUE(cycle.Choose(choices));
-    cycle.StartTest();
-  }
-  void Start(int tense = kPresentIndicative) { Start(InTense(tense)); }
-  void Answer(std::u16string_view typed) {
-    view.answer = typed;
-    cycle.SubmitAnswer();
-  }
-
-  FakeView view;
-  ScriptedRandom random;
-  QuestionCycle cycle{view, random};
-};
 
 // One question of a whole test: the draw, what the learner types, the verdict.
 struct Round {
@@ -481,6 +459,7 @@ TEST_F(QuestionCycleTest, AbandonedTestEndsSilentlyAndTheNextStartsAfresh) {
 
   cycle.Abandon();
   EXPECT_EQ(view.testsEnded, 1);
+  EXPECT_EQ(view.lastEnd, TestEnd::kAbandoned);
   EXPECT_EQ(view.messages.size(), messagesBefore);
 
   cycle.StartTest();

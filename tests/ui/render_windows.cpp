@@ -7,6 +7,9 @@
 //                             a question of each kind
 //   verdict.png               the verdict on a wrong answer, alone
 //   quiz-verdict.png          the same where it shows, over the quiz window
+//   review.png                the review after a test of ten, three answers wrong
+//   progress.png              "Mes progrès" over three weeks of answers in three tenses
+// The history is three weeks of tests (fixture_history.h), held in memory.
 // Prints the fonts the windows got.
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,10 +29,16 @@
 #include <QTimer>
 #include <iostream>
 
+#include "fake_clock.h"
+#include "fixture_history.h"
 #include "look.h"
+#include "palomir/quiz/memory_history.h"
 #include "palomir/quiz/texts.h"
+#include "palomir/vocabulary.h"
+#include "progress_window.h"
 #include "qt_text.h"
 #include "quiz_window.h"
+#include "review_window.h"
 #include "scripted_random.h"
 #include "tense_window.h"
 #include "window_link.h"
@@ -71,10 +80,22 @@ bool RenderAll(const QDir& folder) {
   random.Pick(0, u"tener").Pick(1, u"tener");     // present
   random.Pick(2, u"hablar").Extra(0);             // gerund
   random.Pick(2, u"tener");                       // imperative
-  random.Pick(5, u"relajarse").Extra(0);          // preterite
+  random.Pick(5, u"relajarse");                   // preterite
+  // A test of ten in the pluperfect subjunctive (long forms, two to each question), for the review.
+  const std::u16string_view reviewed[] = {u"tener", u"hablar", u"ser",   u"ir",    u"vivir",
+                                          u"pensar", u"dormir", u"hacer", u"poder", u"levantarse"};
+  for (int i = 0; i < 10; ++i) {
+    random.Pick(i % 6, reviewed[i]);
+    if (reviewed[i].ends_with(u"ar")) random.Extra(0);
+  }
+  const testing::FakeClock clock(testing::Utc(2024, 12, 14, 13));
+  MemoryHistory history;
+  testing::RecordThreeWeeks(history, clock.now);
   TForm1 form1(settings);
-  TForm2 form2(random);
-  LinkWindows(form1, form2);
+  TForm2 form2(random, history, history, clock);
+  ReviewWindow review;
+  LinkWindows(form1, form2, review, {history, history, clock});
+  ShowDueToday(form1, {history, history, clock});
 
   form1.show();
   bool saved = Save(form1, folder, "tense-window.png");
@@ -114,6 +135,38 @@ bool RenderAll(const QDir& folder) {
   ask(2, "quiz-pronominal.png");
   form2.close();
 
+  // A test of ten, three answers wrong, then its review.
+  {
+    QTimer dismisser;
+    dismisser.setInterval(0);
+    QObject::connect(&dismisser, &QTimer::timeout, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    dismisser.start();
+    Child<QAbstractButton>(form1, "QuestionCount10")->click();
+    Child<QAbstractButton>(form1, QStringLiteral("RadioGroup1Item%1").arg(palomir::kPluperfectSubjunctive))->click();
+    Child<QPushButton>(form1, "Button1")->click();
+    for (const char* typed : {"hubiera tenido", "hubieras hablado", "hubiera sido", "hubiéramos ido",
+                              "hubiérais vivido", "hubieran pensado", "hubiera dormido", "hubieras hacido",
+                              "habría podido", "nos hubiéramos levantado"}) {
+      Child<QLineEdit>(form2, "Edit1")->setText(QString::fromUtf8(typed));
+      Child<QPushButton>(form2, "Button1")->click();
+    }
+  }
+  saved = Save(review, folder, "review.png") && saved;
+  review.close();
+  Child<QAbstractButton>(form1, "RadioGroup1Item2")->click();  // the tense chosen before
+
+  // "Mes progrès", over the tense window.
+  Child<QPushButton>(form1, "Progress")->click();
+  if (auto* progress = form1.findChild<ProgressWindow*>()) {
+    saved = Save(*progress, folder, "progress.png") && saved;
+    progress->close();
+  } else {
+    std::cerr << "Mes progrès did not open\n";
+    saved = false;
+  }
+
   // Every option away from its default, the tense names in Spanish.
   Child<QCheckBox>(form1, "CheckBox1")->click();
   Child<QCheckBox>(form1, "SeveralTenses")->click();
@@ -136,6 +189,7 @@ bool RenderAll(const QDir& folder) {
   PrintFont("pronoun note", Child<QLabel>(form2, "Label6"));
   PrintFont("answer", Child<QLineEdit>(form2, "Edit1"));
   PrintFont("answer caption", Child<QLabel>(form2, "Label4"));
+  PrintFont("review list", Child<QWidget>(review, "Answers"));
   return saved;
 }
 

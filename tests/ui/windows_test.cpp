@@ -24,23 +24,15 @@
 #include "palomir/quiz/verb_sets.h"
 #include "palomir/vocabulary.h"
 #include "qt_text.h"
-#include "quiz_window.h"
-#include "scripted_random.h"
-#include "tense_window.h"
-#include "window_link.h"
+#include "program_windows.h"
 
 namespace palomir::quiz {
 namespace {
 
+using testing::Child;
 using testing::ModalCloser;
-using testing::ScriptedRandom;
-
-template <typename Widget>
-Widget* Child(QWidget& window, const QString& name) {
-  auto* child = window.findChild<Widget*>(name);
-  if (child == nullptr) qFatal("no %s in %s", qPrintable(name), qPrintable(window.objectName()));
-  return child;
-}
+using testing::TestSettings;
+using testing::Windows;
 
 // Runs the program's event loop for at most `turns` passes: true when the
 // program ended by itself.
@@ -53,60 +45,6 @@ bool ProgramEndsWithin(int turns) {
   guard.start();
   return QApplication::exec() == 0;
 }
-
-// Settings in a folder of their own, kept for as long as the test runs.
-struct TestSettings {
-  QTemporaryDir folder;
-  QString path = folder.filePath(QStringLiteral("palomir.conf"));
-  QSettings settings{path, QSettings::IniFormat};
-};
-
-// The program's two windows, with questions the test scripts.
-struct Windows {
-  explicit Windows(QSettings& settings) : Form1(settings) {
-    LinkWindows(Form1, Form2);
-    Form1.show();
-  }
-  Windows() : Windows(own.settings) {}
-
-  QAbstractButton* TenseItem(int tense) {
-    return Child<QAbstractButton>(Form1, QStringLiteral("RadioGroup1Item%1").arg(tense));
-  }
-  QAbstractButton* TenseCheck(int tense) {
-    return Child<QAbstractButton>(Form1, QStringLiteral("TenseCheck%1").arg(tense));
-  }
-  QCheckBox* SpanishNames() { return Child<QCheckBox>(Form1, "CheckBox1"); }
-  QCheckBox* SeveralTenses() { return Child<QCheckBox>(Form1, "SeveralTenses"); }
-  QAbstractButton* Option(const QString& name) { return Child<QAbstractButton>(Form1, name); }
-  QPlainTextEdit* OwnList() { return Child<QPlainTextEdit>(Form1, "OwnList"); }
-  QPushButton* Commencer() { return Child<QPushButton>(Form1, "Button1"); }
-  QLineEdit* Answer() { return Child<QLineEdit>(Form2, "Edit1"); }
-  QPushButton* Ok() { return Child<QPushButton>(Form2, "Button1"); }
-  QString Label(const char* name) { return Child<QLabel>(Form2, name)->text(); }
-
-  // Starts a test with the choices on the tense window. The quiz window is
-  // made the active one, as a window manager would, so that focus moves for real.
-  void Start() {
-    QTest::mouseClick(Commencer(), Qt::LeftButton);
-    QVERIFY(Form2.isVisible());
-    QApplication::setActiveWindow(&Form2);
-  }
-  // Types `answer` key by key (QTest's keys are ASCII; other letters are
-  // pasted in) and presses Enter.
-  void Type(const QString& answer) {
-    Answer()->clear();
-    for (QChar c : answer) {
-      if (c.unicode() < 128) QTest::keyClicks(Answer(), QString(c));
-      else Answer()->insert(QString(c));
-    }
-    QTest::keyClick(Answer(), Qt::Key_Return);
-  }
-
-  TestSettings own;
-  ScriptedRandom random;
-  TForm1 Form1;
-  TForm2 Form2{random};
-};
 
 const int kPoolSize = static_cast<int>(VerbPool().size());
 
@@ -502,7 +440,7 @@ class WindowsTest : public QObject {
     QTest::addColumn<QString>("value");
     QTest::newRow("tense out of range") << "tense" << "21";
     QTest::newRow("tense not a number") << "tense" << "présent";
-    QTest::newRow("unknown verb set") << "verbs" << "mistakes";
+    QTest::newRow("unknown verb set") << "verbs" << "favourites";
     QTest::newRow("question count not offered") << "questionCount" << "15";
     QTest::newRow("unknown accent check") << "accents" << "loose";
     QTest::newRow("tense set out of range") << "tenseSet" << "-1, 40";
@@ -614,9 +552,10 @@ class WindowsTest : public QObject {
       }
     }
     QApplication::setActiveWindow(&w.Form1);
-    QCOMPARE(TabWalk(w.SeveralTenses(), 10),
+    QCOMPARE(TabWalk(w.SeveralTenses(), 12),
              (QStringList{"SeveralTenses", "CheckBox1", "RadioGroup1Item0", "VerbSet0", "QuestionCount20", "Vosotros",
-                          "AccentCheck0", "Button1", "SeveralTenses", "CheckBox1", "RadioGroup1Item0"}));
+                          "AccentCheck0", "Button1", "Revision", "Progress", "SeveralTenses", "CheckBox1",
+                          "RadioGroup1Item0"}));
     QTest::mouseClick(w.Option("VerbSet3"), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(TabWalk(w.Option("VerbSet3"), 3), (QStringList{"VerbSet3", "OwnList", "OpenList", "QuestionCount20"}));
     QTest::mouseClick(w.Option("VerbSet0"), Qt::LeftButton, {}, QPoint(5, 5));
@@ -669,7 +608,7 @@ class WindowsTest : public QObject {
     QVERIFY(w.random.AllPlayed());
   }
 
-  void endMessageReturnsToTheTenseWindow() {
+  void endMessageReturnsToTheTenseWindowThroughTheReview() {
     Windows w;
     QTest::mouseClick(w.SpanishNames(), Qt::LeftButton);
     for (int i = 0; i < 20; ++i) w.random.Pick(i % kPersonCount, u"tener");
@@ -682,6 +621,11 @@ class WindowsTest : public QObject {
     QCOMPARE(closer.FirstLines().count("Juste !"), 20);
     QCOMPARE(closer.Texts().last(), QStringLiteral("Fini !\nScore : 20/20 !"));
     QVERIFY(!w.Form2.isVisible());
+    // The review comes first; closing it brings the tense window back.
+    QVERIFY(w.Review.isVisible());
+    QVERIFY(!w.Form1.isVisible());
+    w.Review.close();
+    QVERIFY(!w.Review.isVisible());
     QVERIFY(w.Form1.isVisible());
     QVERIFY(w.SpanishNames()->isChecked());
     QCOMPARE(w.TenseItem(0)->text(), QStringLiteral("Presente del Indicativo"));

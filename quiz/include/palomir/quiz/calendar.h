@@ -12,6 +12,15 @@ namespace palomir::quiz {
 // The local date `time` falls on.
 std::chrono::sys_days LocalDate(Time time);
 
+// A moment as the learner's clock on the wall shows it, to the minute.
+struct LocalMoment {
+  std::chrono::year_month_day date;
+  int hour = 0;
+  int minute = 0;
+};
+
+LocalMoment LocalMomentOf(Time time);
+
 // The last second of the local day `daysAfter` days after the one `time` falls on.
 Time EndOfLocalDay(Time time, int daysAfter = 0);
 

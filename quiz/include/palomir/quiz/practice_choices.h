@@ -10,13 +10,13 @@
 
 namespace palomir::quiz {
 
-// Which verbs a test asks. A set drawn from the learner's own history can
-// join these once the drill remembers answers.
+// Which verbs a test asks.
 enum class VerbSet {
   kPool,       // every verb of the pool
   kIrregular,  // the pool's verbs that stray from their regular pattern
   kRegular,    // the pool's verbs that follow it
   kOwnList,    // the learner's own list
+  kMistakes,   // "Mes erreurs": the verbs the history says were most missed, each in the tense it was missed in
 };
 
 enum class AccentCheck {

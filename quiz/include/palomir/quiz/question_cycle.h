@@ -1,14 +1,20 @@
-// One test: the quiz state and the steps that move it on.
+// One test: the quiz state and the steps that move it on. Each answer is
+// kept in the learner's history as its verdict is shown, and in the test's
+// own list, which the review reads.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "palomir/form_string.h"
+#include "palomir/quiz/clock.h"
+#include "palomir/quiz/history.h"
 #include "palomir/quiz/practice_choices.h"
 #include "palomir/quiz/practice_set.h"
 #include "palomir/quiz/quiz_view.h"
 #include "palomir/quiz/random_source.h"
+#include "palomir/quiz/verdict.h"
 
 namespace palomir::quiz {
 
@@ -23,25 +29,45 @@ struct QuizState {
   FormString ExpectedAnswer;  // never empty while a question is shown
 };
 
+// One question of a test as it was answered.
+struct AnsweredQuestion {
+  Answer answer;  // as given to the history
+  VerdictKind verdict = VerdictKind::kWrong;
+};
+
+// "Mes erreurs" draws from this many (verb, tense) pairs, the most missed.
+inline constexpr std::size_t kMistakePairs = 10;
+
 class QuestionCycle {
  public:
-  QuestionCycle(QuizView& view, RandomSource& random);
+  // `history` receives every answer; `report` gives "Mes erreurs".
+  QuestionCycle(QuizView& view, RandomSource& random, History& history, const HistoryReport& report,
+                const Clock& clock);
 
   // "Commencer": seeds the random source and records what the learner chose.
   // False, after telling the learner why, when the choices leave no question
   // to ask: drawing there would never end.
   bool Choose(const PracticeChoices& choices);
 
+  // "Révision": the next test asks the items due by the end of the local day
+  // (DueQuestions). False, once the learner has been told when the next
+  // review is, when none is due.
+  bool ChooseDueItems(const PracticeChoices& choices);
+
+  // "Refaire mes erreurs": the next test asks the questions the last one
+  // missed, in the order they came, one question each. False when it missed none.
+  bool ChooseMisses();
+
   // The quiz window has just been shown: a new test, at its first question.
   void StartTest();
 
-  // Ends the test after its last question, else draws and shows the next.
+  // Ends the test after its last question, else shows the next.
   void NextQuestion();
 
   void ShowScore();
 
-  // "OK" or Enter: refuses a blank answer, else judges it, shows the verdict
-  // and, once it is dismissed, moves on.
+  // "OK" or Enter: refuses a blank answer, else judges it, keeps it, shows
+  // the verdict and, once it is dismissed, moves on.
   void SubmitAnswer();
 
   // An accent button or its shortcut: `letter` replaces the selection and
@@ -54,12 +80,25 @@ class QuestionCycle {
 
   const QuizState& State() const { return state_; }
 
+  // The questions of the test under way, or of the last one, as answered so far.
+  const std::vector<AnsweredQuestion>& Answers() const { return answers_; }
+
  private:
+  // The next question: the next of a fixed list, else a draw.
+  Question Ask();
+  void Keep(const Question& asked, std::u16string typed, const Verdict& verdict);
+
   QuizView& view_;
   RandomSource& random_;
+  History& history_;
+  const HistoryReport& report_;
+  const Clock& clock_;
   PracticeSet set_;
+  std::vector<Item> fixed_;  // the questions in order, in place of draws; empty for a drawn test
   AccentCheck accents_ = AccentCheck::kStrict;
   QuizState state_;
+  TestId test_ = 0;
+  std::vector<AnsweredQuestion> answers_;
 };
 
 }  // namespace palomir::quiz

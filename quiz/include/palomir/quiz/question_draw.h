@@ -19,7 +19,8 @@ struct Question {
 
 // Draws until the engine has a form, taking from `random`, in this order and
 // anew on each try: the index of the tense, of the person, of the verb (each
-// only when there is more than one to choose from), then, with halveArVerbs
+// only when there is more than one to choose from; from a set of pairs, the
+// index of the pair then of the person, and nothing else), then, with halveArVerbs
 // and only for a verb ending in "ar" that has a form, a 0..1 draw that keeps
 // the verb on 0 alone. Every question the set holds is as likely as any other
 // (but for those verbs in "ar"). `set` must pass HasQuestions, or the draw

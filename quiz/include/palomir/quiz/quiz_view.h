@@ -14,6 +14,11 @@ enum class QuizLabel {
   kPronounNote,      // Label6: a line in French under the question, often empty
 };
 
+enum class TestEnd {
+  kFinished,   // after its last question and the score: the review follows
+  kAbandoned,  // the learner closed the quiz window
+};
+
 class QuizView {
  public:
   virtual ~QuizView() = default;
@@ -33,8 +38,9 @@ class QuizView {
   // A modal message with one OK button; returns once the learner has dismissed it.
   virtual void ShowMessage(std::u16string_view text) = 0;
 
-  // The test is over or abandoned: the quiz window goes, the tense window comes back.
-  virtual void EndTest() = 0;
+  // The test is over or abandoned: the quiz window goes; the review, or the
+  // tense window, comes.
+  virtual void EndTest(TestEnd end) = 0;
 };
 
 }  // namespace palomir::quiz

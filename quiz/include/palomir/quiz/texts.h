@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "palomir/quiz/calendar.h"
 #include "palomir/quiz/history.h"
 
 namespace palomir::quiz::text {
@@ -25,9 +26,11 @@ inline constexpr std::u16string_view kStartButton = u"Commencer";
 inline constexpr std::u16string_view kOptionsGroupTitle = u" Options ";
 inline constexpr std::u16string_view kVerbsCaption = u"Verbes :";
 // In the order of VerbSet.
-inline constexpr std::array<std::u16string_view, 4> kVerbSetNames = {
+inline constexpr std::array<std::u16string_view, 5> kVerbSetNames = {
     u"Tous les verbes", u"Verbes irréguliers seulement", u"Verbes réguliers seulement",
-    u"Ma liste (un verbe par ligne) :"};
+    u"Ma liste (un verbe par ligne) :", u"Mes erreurs (les verbes les plus ratés)"};
+inline constexpr std::u16string_view kMistakesTip =
+    u"Les verbes que tu as le plus souvent ratés dans les temps cochés, chacun dans le temps où tu l'as raté.";
 inline constexpr std::u16string_view kOwnListName = u"Ma liste de verbes";
 inline constexpr std::u16string_view kOpenListButton = u"Ouvrir un fichier…";
 inline constexpr std::u16string_view kOpenListTitle = u"Ouvrir une liste de verbes";
@@ -44,6 +47,13 @@ inline constexpr std::array<std::u16string_view, 2> kAccentCheckNames = {u"Exig�
 inline constexpr std::array<std::u16string_view, 2> kAccentCheckTips = {
     u"Une réponse sans ses accents est fausse.",
     u"Une réponse juste aux accents près compte, mais jamais une autre forme du verbe (hablo pour habló)."};
+// The row under the two panels; "&" marks the letter of the Alt shortcut.
+inline constexpr std::u16string_view kReviewButton = u"&Révision";
+inline constexpr std::u16string_view kReviewTip =
+    u"Un test des formes à revoir aujourd'hui, les plus en retard d'abord, tous temps confondus.";
+inline constexpr std::u16string_view kProgressButton = u"Mes &progrès";
+// "12 formes à revoir aujourd'hui", beside "Révision".
+std::u16string DueTodayText(int count);
 
 // Quiz window.
 inline constexpr std::u16string_view kOkButton = u"OK";
@@ -78,6 +88,68 @@ inline constexpr std::u16string_view kNoQuestionInChoices =
     u"Ces choix ne laissent aucune question à poser : choisis d'autres temps ou d'autres verbes !";
 inline constexpr std::u16string_view kChoicesNotSaved =
     u"Tes choix n'ont pas pu être enregistrés (disque plein ou protégé ?) : ils valent pour cette fois.";
+
+// "Mes erreurs" and "Révision" with nothing to ask.
+inline constexpr std::u16string_view kNoMistakeYet =
+    u"Aucune erreur enregistrée dans ces temps : choisis d'autres temps ou d'autres verbes !";
+inline constexpr std::u16string_view kNoHistoryForMistakes =
+    u"L'historique n'est pas disponible : « Mes erreurs » est vide. Choisis d'autres verbes !";
+inline constexpr std::u16string_view kNothingAnsweredYet =
+    u"Rien à réviser pour l'instant : les révisions commencent après ton premier test.";
+inline constexpr std::u16string_view kNoHistoryToReview =
+    u"L'historique n'est pas disponible : il n'y a rien à réviser.";
+inline constexpr std::u16string_view kNothingToReviewNow = u"Rien à réviser pour l'instant.";
+inline constexpr std::u16string_view kDueOnlyWithVosotros =
+    u"Les formes à revoir aujourd'hui sont toutes avec vosotros : coche « Avec vosotros » pour les réviser.";
+// "Rien à réviser pour l'instant : la prochaine révision est prévue le 17
+// décembre à 14 h." The year is named when it is not `thisYear`.
+std::u16string NextReviewText(const LocalMoment& next, int thisYear);
+
+// The review after a test.
+inline constexpr std::u16string_view kReviewWindowTitle = u"Mes réponses";
+// "Fini ! Score : 13/20"
+std::u16string ReviewHeadingText(int score, int questionCount);
+// "7 erreurs : « Refaire mes erreurs » les repose.", or a cheer when none.
+std::u16string MissedCountText(int missed);
+inline constexpr std::u16string_view kReviewTableName = u"Mes réponses";
+// The columns of the review, in order.
+inline constexpr std::array<std::u16string_view, 6> kReviewColumns = {
+    u"Verbe", u"Personne", u"Temps", u"Ta réponse", u"Résultat", u"Bonne réponse"};
+// In the order of VerdictKind.
+inline constexpr std::array<std::u16string_view, 3> kVerdictWords = {u"Juste", u"Presque", u"Faux"};
+inline constexpr std::u16string_view kRedoMistakesButton = u"&Refaire mes erreurs";
+inline constexpr std::u16string_view kConjugationButton = u"Voir la &conjugaison";
+inline constexpr std::u16string_view kCloseButton = u"&Fermer";
+// "yo", "usted" (imperative), or a dash for a form that has no person.
+std::u16string PersonColumnText(int person, int tense);
+
+// "Mes progrès".
+inline constexpr std::u16string_view kProgressWindowTitle = u"Mes progrès";
+inline constexpr std::u16string_view kProgressHeading = u"Mes progrès";
+inline constexpr std::u16string_view kChartTitle = u"Réponses justes, par temps";
+inline constexpr std::u16string_view kChartName = u"Graphique des réponses justes au fil du temps";
+inline constexpr std::u16string_view kChartShareAxis = u"Réponses justes (%)";
+inline constexpr std::u16string_view kChartDayAxis = u"Jour";
+inline constexpr std::u16string_view kChartWeekAxis = u"Semaine du";
+inline constexpr std::u16string_view kChartTenseCaption = u"&Temps :";
+inline constexpr std::u16string_view kChartTenseName = u"Temps montré par le graphique";
+inline constexpr std::u16string_view kAllTenses = u"Tous les temps";
+inline constexpr std::u16string_view kNoAnswerYet =
+    u"Pas encore de réponse enregistrée : fais un test, tes progrès s'afficheront ici.";
+// "À revoir aujourd'hui : 12", "À revoir d'ici 7 jours : 40".
+std::u16string DueTodayLine(int count);
+std::u16string DueThisWeekLine(int count);
+inline constexpr std::u16string_view kMostMissedCaption = u"&Verbes les plus ratés :";
+inline constexpr std::u16string_view kMostMissedName = u"Verbes les plus ratés";
+// "tener : 7 erreurs"
+std::u16string VerbMissesText(std::u16string_view verb, int misses);
+inline constexpr std::u16string_view kNoMissYet = u"Aucune erreur pour l'instant.";
+inline constexpr std::u16string_view kExportButton = u"&Exporter l'historique…";
+inline constexpr std::u16string_view kExportTitle = u"Exporter l'historique";
+inline constexpr std::u16string_view kExportFilter = u"Tableau CSV (*.csv);;Tous les fichiers (*)";
+inline constexpr std::u16string_view kExportFileName = u"historique-palomir.csv";
+std::u16string ExportDoneText(std::u16string_view path);
+std::u16string ExportFailedText(std::u16string_view path);
 
 // History: the columns of its export (CSV), in order.
 inline constexpr std::array<std::u16string_view, 9> kHistoryCsvColumns = {
@@ -194,7 +266,7 @@ inline constexpr std::array<std::u16string_view, 4> kTableSectionsEs = {u"Indica
 // The pronoun heading a column of persons in `tense`: "yo" .. "ellos"; in the
 // imperative "tú", "usted" .. "ustedes"; empty for any other person.
 std::u16string ColumnPronounText(int person, int tense);
-// "hubiera ou hubiese"
+// The same for forms one by one.
 std::u16string AlternativesText(std::span<const std::u16string> forms);
 // "tener, impératif, 1re personne du singulier : cette forme n'existe pas";
 // `person` is 0..5, or any other value for a form without person.

@@ -1,0 +1,52 @@
+// A large history written through the program's own code, for the benchmarks
+// and the start-up probe: a year of answers, about 270 a day, in tests of 20,
+// to items drawn from the pool's verbs, the 21 tenses and the six persons,
+// four in five right.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <chrono>
+#include <random>
+#include <string>
+
+#include "palomir/quiz/clock.h"
+#include "palomir/quiz/history.h"
+#include "palomir/quiz/verb_pool.h"
+#include "palomir/storage/sqlite_history.h"
+#include "palomir/vocabulary.h"
+
+namespace palomir::bench {
+
+// A fixed moment: 2025-03-01 12:00 UTC, the day after a year of answers.
+class FixedClock final : public quiz::Clock {
+ public:
+  quiz::Time Now() const override { return quiz::Time{std::chrono::seconds{1740830400}}; }
+};
+
+inline quiz::Answer DrawnAnswer(std::mt19937& random, int index, int count, quiz::Time end) {
+  const auto pool = quiz::VerbPool();
+  quiz::Answer answer;
+  const auto spacing = std::chrono::seconds{365 * 86400 / count};
+  answer.time = end - std::chrono::days{365} + index * spacing;
+  answer.test = 1 + index / 20;
+  answer.item = {std::u16string(pool[random() % pool.size()]), static_cast<int>(random() % kLearnerTenseCount),
+                 static_cast<int>(random() % kPersonCount)};
+  answer.typed = u"hablásemos";
+  answer.expected = u"habláramos/hablásemos";
+  answer.right = random() % 5 != 0;
+  return answer;
+}
+
+// Writes `count` answers ending at `end` into the history kept in `folder`,
+// commits unsynced so that it takes seconds rather than minutes.
+inline void WriteLargeHistory(const QString& folder, int count, quiz::Time end) {
+  const FixedClock clock;
+  storage::SqliteHistory history(folder, clock);
+  QSqlQuery(QSqlDatabase::database(history.ConnectionName())).exec(QStringLiteral("PRAGMA synchronous = OFF"));
+  std::mt19937 random(12);
+  for (int index = 0; index < count; ++index) history.Record(DrawnAnswer(random, index, count, end));
+}
+
+}  // namespace palomir::bench

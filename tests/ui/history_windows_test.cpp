@@ -1,0 +1,299 @@
+// The windows of the history, clicked through headless: the review after a
+// test and "Refaire mes erreurs", "Révision", "Mes erreurs", "Mes progrès"
+// and its export. The history is in memory; its file has tests of its own.
+#include <QAccessible>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QChartView>
+#include <QListWidget>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <chrono>
+
+#include "fixture_history.h"
+#include "look.h"
+#include "modal_closer.h"
+#include "palomir/quiz/calendar.h"
+#include "palomir/quiz/history_csv.h"
+#include "palomir/quiz/texts.h"
+#include "palomir/vocabulary.h"
+#include "program_windows.h"
+#include "progress_window.h"
+#include "qt_text.h"
+
+namespace palomir::quiz {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Child;
+using testing::ModalCloser;
+using testing::Windows;
+
+// A test of ten in the imperfect subjunctive (two forms to each question):
+// hablar then tener in turn, yo to ellos, the answers `typed`.
+void TenQuestions(Windows& w, const QStringList& typed) {
+  QTest::mouseClick(w.TenseItem(kImperfectSubjunctive), Qt::LeftButton);
+  QTest::mouseClick(w.Option("QuestionCount10"), Qt::LeftButton, {}, QPoint(5, 5));
+  for (int i = 0; i < 10; ++i) {
+    if (i % 2 == 0) w.random.Pick(i % kPersonCount, u"hablar").Extra(0);
+    else w.random.Pick(i % kPersonCount, u"tener");
+  }
+  w.Start();
+  ModalCloser closer;
+  for (const QString& answer : typed) w.Type(answer);
+}
+
+// Wrong: the 4th (tener, nosotros), the 5th (hablar, vosotros), the 9th (hablar, él).
+const QStringList kSevenRight = {"hablara", "tuvieras", "hablase", "tuvimos", "habláis", "tuvieran",
+                                 "hablara", "tuvieras", "hablo",   "tuviéramos"};
+
+QString Cell(QTableWidget* table, int row, int column) { return table->item(row, column)->text(); }
+
+QString FrenchName(int tense) {
+  std::u16string name;
+  TenseNameFr(tense, name);
+  return ToQString(name);
+}
+
+// The name a screen reader reads for `widget`.
+QString AccessibleName(QWidget* widget) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+  return face ? face->text(QAccessible::Name) : QString();
+}
+
+QList<QAbstractSeries*> Lines(ProgressWindow& progress) {
+  return Child<QChartView>(progress, "Chart")->chart()->series();
+}
+
+ProgressWindow* OpenProgress(Windows& w) {
+  QTest::mouseClick(Child<QPushButton>(w.Form1, "Progress"), Qt::LeftButton);
+  auto* progress = w.Form1.findChild<ProgressWindow*>();
+  if (progress == nullptr) qFatal("Mes progrès did not open");
+  return progress;
+}
+
+}  // namespace
+
+class HistoryWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+  // After "Fini !", the review: every question, as typed, with its right forms.
+  void reviewListsTheTestAfterFini() {
+    Windows w;
+    TenQuestions(w, kSevenRight);
+    QVERIFY(!w.Form2.isVisible());
+    QVERIFY(w.Review.isVisible());
+    QVERIFY(!w.Form1.isVisible());
+    QCOMPARE(Child<QLabel>(w.Review, "Heading")->text(), QStringLiteral("Fini ! Score : 7/10"));
+    auto* table = Child<QTableWidget>(w.Review, "Answers");
+    QCOMPARE(table->rowCount(), 13);  // ten questions, and a row of rules under each of the three missed
+    const QStringList first = {"hablar", "yo", FrenchName(kImperfectSubjunctive), "hablara", "Juste",
+                               "hablara ou hablase"};
+    const QStringList fourth = {"tener", "nosotros", FrenchName(kImperfectSubjunctive), "tuvimos", "Faux",
+                                "tuviéramos ou tuviésemos"};
+    for (int column = 0; column < 6; ++column) {
+      QCOMPARE(Cell(table, 0, column), first[column]);
+      QCOMPARE(Cell(table, 3, column), fourth[column]);
+    }
+    QCOMPARE(table->item(3, 3)->foreground().color(), kRed);
+    QVERIFY(Child<QPushButton>(w.Review, "RedoMistakes")->isEnabled());
+  }
+
+  // "Refaire mes erreurs": the three missed, as they were asked, scored out
+  // of three; then the review of that test, with nothing left to redo.
+  void refaireMesErreursAsksTheMissedAgain() {
+    Windows w;
+    QTest::mouseClick(w.SpanishNames(), Qt::LeftButton);
+    TenQuestions(w, kSevenRight);
+    QTest::mouseClick(Child<QPushButton>(w.Review, "RedoMistakes"), Qt::LeftButton);
+    QVERIFY(!w.Review.isVisible());
+    QVERIFY(w.Form2.isVisible());
+    QCOMPARE(w.Label("Label3"), QStringLiteral("Score : 0/3"));
+    QCOMPARE(w.Label("Label2"), QStringLiteral("Question n°1"));
+    QCOMPARE(w.Label("Label1"), QStringLiteral("Conjuga el verbo « tener »\nen la primera persona del plural "
+                                               "(nosotros)."));
+    {
+      ModalCloser closer;
+      for (const char* answer : {"tuviéramos", "hablarais", "hablase"}) w.Type(QString::fromUtf8(answer));
+      QCOMPARE(closer.Texts().last(), QStringLiteral("Fini !\nScore : 3/3 !"));
+    }
+    QVERIFY(w.Review.isVisible());
+    auto* table = Child<QTableWidget>(w.Review, "Answers");
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(Cell(table, 1, 2), QStringLiteral("Pretérito imperfecto del Subjuntivo"));
+    QCOMPARE(Cell(table, 1, 5), QStringLiteral("hablarais ou hablaseis"));
+    QVERIFY(!Child<QPushButton>(w.Review, "RedoMistakes")->isEnabled());
+    QApplication::setActiveWindow(&w.Review);
+    QTest::keyClick(&w.Review, Qt::Key_Escape);
+    QVERIFY(w.Form1.isVisible());
+    QVERIFY(w.random.AllPlayed());  // nothing drawn for the second test
+  }
+
+  // The review's rows can ask for their verb's conjugation once something listens.
+  void conjugationIsAskedFromARow() {
+    Windows w;
+    TenQuestions(w, kSevenRight);
+    auto* button = Child<QPushButton>(w.Review, "Conjugation");
+    QVERIFY(!button->isVisible());
+    QStringList asked;
+    const auto connection =
+        QObject::connect(&w.Review, &ReviewWindow::ConjugationRequested, [&asked](const QString& verb) {
+          asked << verb;
+        });
+    QVERIFY(button->isVisible());
+    Child<QTableWidget>(w.Review, "Answers")->setCurrentCell(1, 0);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(asked, QStringList{"tener"});
+    QObject::disconnect(connection);
+    QVERIFY(!button->isVisible());
+  }
+
+  // "Révision": the most overdue first, across tenses, as many as are due;
+  // back on the tense window, what is still due today.
+  void revisionAsksWhatIsDue() {
+    Windows w;
+    w.history.Record({w.clock.now - 24h * 6, 1, {u"tener", kPreterite, 0}, u"tuve", u"tuve", true, ""});
+    w.history.Record({w.clock.now - 24h * 3, 1, {u"ser", kImperative, 1}, u"es", u"sé", false, ""});
+    QTest::mouseClick(Child<QPushButton>(w.Form1, "Revision"), Qt::LeftButton);
+    QVERIFY(w.Form2.isVisible());
+    QCOMPARE(w.Label("Label3"), QStringLiteral("Score : 0/2"));
+    QCOMPARE(w.Label("Label5"), QStringLiteral("Pretérito perfecto simple del Indicativo"));
+    ModalCloser closer;
+    w.Type(QStringLiteral("tuve"));
+    QCOMPARE(w.Label("Label5"), QStringLiteral("Imperativo"));
+    w.Type(QStringLiteral("sé"));
+    w.Review.close();
+    QVERIFY(w.Form1.isVisible());
+    QCOMPARE(Child<QLabel>(w.Form1, "DueToday")->text(), ToQString(text::DueTodayText(0)));
+    QVERIFY(w.random.AllPlayed());
+  }
+
+  void revisionWithNothingDueSaysWhen() {
+    Windows w;
+    ModalCloser closer;
+    QTest::mouseClick(Child<QPushButton>(w.Form1, "Revision"), Qt::LeftButton);
+    QCOMPARE(closer.Texts(), QStringList{ToQString(text::kNothingAnsweredYet)});
+    QVERIFY(w.Form1.isVisible());
+    QVERIFY(!w.Form2.isVisible());
+  }
+
+  // "Mes erreurs" among the verb sets: the verbs missed in the tense chosen.
+  void mesErreursDrawsTheVerbsMissed() {
+    Windows w;
+    QTest::mouseClick(w.Option("VerbSet4"), Qt::LeftButton, {}, QPoint(5, 5));
+    {
+      ModalCloser closer;
+      QTest::mouseClick(w.Commencer(), Qt::LeftButton);
+      QCOMPARE(closer.Texts(), QStringList{ToQString(text::kNoMistakeYet)});
+      QVERIFY(!w.Form2.isVisible());
+    }
+    w.history.Record({w.clock.now, 1, {u"poder", kPresentIndicative, 0}, u"podo", u"puedo", false, ""});
+    w.random.Draw(kPersonCount, 2);  // one pair: only the person is drawn
+    w.Start();
+    QCOMPARE(w.Label("Label1"), QStringLiteral("Conjuga el verbo « poder »\nen la tercera persona del singular (él)."));
+  }
+
+  // "Mes progrès" reads the history as it opens: a line a tense, what is
+  // due, the verbs most missed; one tense can be shown alone.
+  void mesProgresShowsTheHistory() {
+    Windows w;
+    testing::RecordThreeWeeks(w.history, w.clock.now);
+    ProgressWindow* progress = OpenProgress(w);
+    QVERIFY(progress->isVisible());
+    QVERIFY(w.Form1.isVisible());
+    QCOMPARE(Lines(*progress).size(), qsizetype{3});
+    auto* tenses = Child<QComboBox>(*progress, "TenseChoice");
+    QCOMPARE(tenses->count(), 4);
+    QCOMPARE(tenses->itemText(1), FrenchName(kPresentIndicative));
+    const DueCounts due = CountDue(w.history, w.clock.now);
+    QCOMPARE(Child<QLabel>(*progress, "DueToday")->text(), ToQString(text::DueTodayLine(due.today)));
+    QCOMPARE(Child<QLabel>(*progress, "DueThisWeek")->text(), ToQString(text::DueThisWeekLine(due.week)));
+    const auto missed = w.history.MostMissedVerbs(Time{}, 10);
+    auto* list = Child<QListWidget>(*progress, "MissedVerbs");
+    QCOMPARE(list->count(), static_cast<int>(missed.size()));
+    QCOMPARE(list->item(0)->text(), ToQString(text::VerbMissesText(missed[0].verb, missed[0].misses)));
+
+    tenses->setCurrentIndex(2);
+    int shown = 0;
+    for (QAbstractSeries* line : Lines(*progress)) shown += line->isVisible() ? 1 : 0;
+    QCOMPARE(shown, 1);
+    progress->close();
+    QTRY_VERIFY(w.Form1.findChild<ProgressWindow*>() == nullptr);
+  }
+
+  void mesProgresOfAnEmptyHistorySaysSo() {
+    Windows w;
+    ProgressWindow* progress = OpenProgress(w);
+    QVERIFY(Child<QLabel>(*progress, "NoAnswer")->isVisible());
+    QCOMPARE(Child<QListWidget>(*progress, "MissedVerbs")->item(0)->text(), ToQString(text::kNoMissYet));
+    progress->close();
+  }
+
+  void exportWritesTheWholeHistory() {
+    Windows w;
+    testing::RecordThreeWeeks(w.history, w.clock.now);
+    ProgressWindow progress(w.history, w.history, w.clock, false);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("historique.csv"));
+    ModalCloser closer;
+    QVERIFY(progress.ExportTo(path));
+    QCOMPARE(closer.Texts(), QStringList{ToQString(text::ExportDoneText(FromQString(QDir::toNativeSeparators(path))))});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().toStdString(), HistoryCsv(w.history));
+  }
+
+  // A place that cannot be written: said plainly; the history is untouched.
+  void exportThatFailsSaysSo() {
+    Windows w;
+    testing::RecordThreeWeeks(w.history, w.clock.now);
+    QTemporaryDir folder;
+    QFile blocker(folder.filePath(QStringLiteral("fichier")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = folder.filePath(QStringLiteral("fichier/historique.csv"));
+    ProgressWindow progress(w.history, w.history, w.clock, false);
+    ModalCloser closer;
+    QVERIFY(!progress.ExportTo(path));
+    QCOMPARE(closer.Texts(),
+             QStringList{ToQString(text::ExportFailedText(FromQString(QDir::toNativeSeparators(path))))});
+    QCOMPARE(w.history.TestAnswers(1).size(), std::size_t{10});
+  }
+
+  // Every control of the new windows has a name for a screen reader; Tab
+  // walks the review's list and buttons.
+  void newControlsAreNamedAndReachedWithTab() {
+    Windows w;
+    testing::RecordThreeWeeks(w.history, w.clock.now);
+    TenQuestions(w, kSevenRight);
+    ProgressWindow progress(w.history, w.history, w.clock, false);
+    for (QWidget* window : {static_cast<QWidget*>(&w.Review), static_cast<QWidget*>(&progress),
+                            static_cast<QWidget*>(&w.Form1)}) {
+      for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->focusPolicy() == Qt::NoFocus || control->focusProxy() || !control->isVisibleTo(window))
+          continue;
+        QVERIFY2(!AccessibleName(control).isEmpty(), qPrintable(control->objectName()));
+      }
+    }
+    QApplication::setActiveWindow(&w.Review);
+    auto* table = Child<QTableWidget>(w.Review, "Answers");
+    table->setFocus(Qt::TabFocusReason);
+    QStringList visited = {QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 3; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, (QStringList{"Answers", "RedoMistakes", "Close", "Answers"}));
+  }
+};
+
+}  // namespace palomir::quiz
+
+QTEST_MAIN(palomir::quiz::HistoryWindowsTest)
+#include "history_windows_test.moc"
