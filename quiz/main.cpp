@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "conjugation_window.h"
 #include "first_paint.h"
+#include "lookup_service.h"
 #include "look.h"
 #include "message_box.h"
 #include "palomir/quiz/clock.h"
@@ -56,6 +58,10 @@ int main(int argc, char* argv[]) {
   ReviewWindow Review;  // after each test
   const HistoryAccess access{history, history, clock};
   LinkWindows(Form1, Form2, Review, access);
+  // The dictionary and the index of forms load in the background when first asked.
+  LookupService lookup;
+  ConjugationWindow conjugation(lookup);
+  LinkConjugationWindow(Form1, Review, conjugation);
   Form1.show();
   AfterFirstPaint(Form1, [&Form1, &history, access] {
     history.Open();

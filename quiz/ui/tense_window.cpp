@@ -140,6 +140,7 @@ TForm1::TForm1(QSettings& settings, QWidget* parent) : QWidget(parent), settings
   connect(OpenList, &QPushButton::clicked, this, &TForm1::OpenListClick);
   connect(Revision, &QPushButton::clicked, this, &TForm1::RevisionClick);
   connect(Progress, &QPushButton::clicked, this, &TForm1::ProgressRequested);
+  connect(LookUp, &QPushButton::clicked, this, &TForm1::LookUpRequested);
   for (QButtonGroup* group : {RadioGroup1Items, TenseChecks, VerbSetItems, QuestionCountItems, AccentCheckItems})
     connect(group, &QButtonGroup::idToggled, this, [this] { SaveChoices(); });
   connect(VerbSetItems, &QButtonGroup::idToggled, this, [this] { ShowOwnListState(); });
@@ -222,6 +223,11 @@ void TForm1::BuildBottomRow() {
                    kOptionsLeft + kOptionsWidth - kBottomButtonWidth, kBottomRowTop, kBottomButtonWidth,
                    kBottomButtonHeight);
   Progress->setFont(MakeFont(FontRole::kLarge));
+  LookUp = Place(new QPushButton(ToQString(text::kLookUpButton), this), "LookUp",
+                 kOptionsLeft + kOptionsWidth - 2 * kBottomButtonWidth - 12, kBottomRowTop, kBottomButtonWidth,
+                 kBottomButtonHeight);
+  LookUp->setFont(MakeFont(FontRole::kLarge));
+  LookUp->setToolTip(ToQString(text::kLookUpTip));
 }
 
 void TForm1::ShowDueToday(int count) {
@@ -244,7 +250,7 @@ void TForm1::SetTabOrder() {
   for (QAbstractButton* item : QuestionCountItems->buttons()) chain << item;
   chain << Vosotros;
   for (QAbstractButton* item : AccentCheckItems->buttons()) chain << item;
-  chain << Button1 << Revision << Progress;
+  chain << Button1 << Revision << LookUp << Progress;
   for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 

@@ -47,6 +47,8 @@ class TForm1 : public QWidget {
   void ReviewRequested(const palomir::quiz::PracticeChoices& choices);
   // "Mes progrès" was clicked.
   void ProgressRequested();
+  // "Conjugaison": the conjugation window.
+  void LookUpRequested();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -91,6 +93,7 @@ class TForm1 : public QWidget {
   QPushButton* Revision;
   QLabel* DueToday;
   QPushButton* Progress;
+  QPushButton* LookUp;
 };
 
 }  // namespace palomir::quiz

@@ -1,6 +1,8 @@
 #include "window_link.h"
 
+#include "conjugation_window.h"
 #include "palomir/quiz/calendar.h"
+#include "qt_text.h"
 #include "progress_window.h"
 #include "quiz_window.h"
 #include "review_window.h"
@@ -42,6 +44,19 @@ void LinkWindows(TForm1& form1, TForm2& form2, ReviewWindow& review, HistoryAcce
     else showTenseWindow();
   });
   QObject::connect(&review, &ReviewWindow::Closed, &form1, showTenseWindow);
+}
+
+void LinkConjugationWindow(TForm1& form1, ReviewWindow& review, ConjugationWindow& conjugation) {
+  QObject::connect(&form1, &TForm1::LookUpRequested, &conjugation, [&form1, &conjugation] {
+    conjugation.SetSpanishTenseNames(form1.SpanishNames());
+    conjugation.Open();
+  });
+  QObject::connect(&review, &ReviewWindow::ConjugationRequested, &conjugation,
+                   [&form1, &conjugation](const QString& verb) {
+                     conjugation.SetSpanishTenseNames(form1.SpanishNames());
+                     conjugation.ShowVerb(FromQString(verb));
+                     conjugation.Open();
+                   });
 }
 
 }  // namespace palomir::quiz

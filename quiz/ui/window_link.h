@@ -28,4 +28,10 @@ void ShowDueToday(TForm1& form1, HistoryAccess history);
 // items due today. "Mes progrès" opens over the tense window.
 void LinkWindows(TForm1& form1, TForm2& form2, ReviewWindow& review, HistoryAccess history);
 
+class ConjugationWindow;
+
+// "Conjugaison" on the tense window, and a verb of the review, open the
+// conjugation window, its tense names in the language the tense window shows.
+void LinkConjugationWindow(TForm1& form1, ReviewWindow& review, ConjugationWindow& conjugation);
+
 }  // namespace palomir::quiz

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "conjugation_page.h"
+#include "program_windows.h"
 #include "look.h"
 #include "lookup_service.h"
 #include "modal_closer.h"
@@ -363,6 +364,24 @@ class ConjugationWindowTest : public QObject {
     w.Table()->setFocus();
     QTest::keyClick(w.Table(), Qt::Key_Escape);
     QVERIFY(!w.window.isVisible());
+  }
+
+  // "Conjugaison" on the tense window opens the window; a verb of the review
+  // shows its table there, tense names as the tense window shows them.
+  void theTenseWindowAndTheReviewOpenIt() {
+    testing::Windows windows;
+    LookupService lookup{Spanish(), SpanishIndex()};
+    ConjugationWindow window{lookup};
+    LinkConjugationWindow(windows.Form1, windows.Review, window);
+    QTest::mouseClick(Child<QPushButton>(windows.Form1, "LookUp"), Qt::LeftButton);
+    QVERIFY(window.isVisible());
+    window.close();
+
+    windows.SpanishNames()->setChecked(true);
+    emit windows.Review.ConjugationRequested(QStringLiteral("tener"));
+    QVERIFY(window.isVisible());
+    QCOMPARE(ToQString(window.TableShown()->verb), QStringLiteral("tener"));
+    QVERIFY(window.findChild<QTextBrowser*>("Table")->toPlainText().contains(QStringLiteral("Presente")));
   }
 
   // Loading the dictionary and building the index take the window's thread

@@ -552,9 +552,9 @@ class WindowsTest : public QObject {
       }
     }
     QApplication::setActiveWindow(&w.Form1);
-    QCOMPARE(TabWalk(w.SeveralTenses(), 12),
+    QCOMPARE(TabWalk(w.SeveralTenses(), 13),
              (QStringList{"SeveralTenses", "CheckBox1", "RadioGroup1Item0", "VerbSet0", "QuestionCount20", "Vosotros",
-                          "AccentCheck0", "Button1", "Revision", "Progress", "SeveralTenses", "CheckBox1",
+                          "AccentCheck0", "Button1", "Revision", "LookUp", "Progress", "SeveralTenses", "CheckBox1",
                           "RadioGroup1Item0"}));
     QTest::mouseClick(w.Option("VerbSet3"), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(TabWalk(w.Option("VerbSet3"), 3), (QStringList{"VerbSet3", "OwnList", "OpenList", "QuestionCount20"}));

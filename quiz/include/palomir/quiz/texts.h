@@ -52,6 +52,9 @@ inline constexpr std::u16string_view kReviewButton = u"&Révision";
 inline constexpr std::u16string_view kReviewTip =
     u"Un test des formes à revoir aujourd'hui, les plus en retard d'abord, tous temps confondus.";
 inline constexpr std::u16string_view kProgressButton = u"Mes &progrès";
+inline constexpr std::u16string_view kLookUpButton = u"Con&jugaison";
+inline constexpr std::u16string_view kLookUpTip =
+    u"Tous les temps d'un verbe, ou les verbes d'une forme (fui, quepa, vámonos).";
 // "12 formes à revoir aujourd'hui", beside "Révision".
 std::u16string DueTodayText(int count);
 
