@@ -128,7 +128,12 @@ std::size_t FormIndex::ByteSize() const {
 }
 
 std::vector<FormIndex::Cell> FormIndex::CellsOf(std::u16string_view word) const {
-  const auto [first, last] = std::ranges::equal_range(entries_, SearchKeyHash(word), {}, &Entry::keyHash);
+  // std::equal_range rather than the ranges form: clang 14 cannot build its subrange with libstdc++ 12.
+  const auto hash = SearchKeyHash(word);
+  const auto first = std::lower_bound(entries_.begin(), entries_.end(), hash,
+                                      [](const Entry& entry, auto key) { return entry.keyHash < key; });
+  const auto last = std::upper_bound(first, entries_.end(), hash,
+                                     [](auto key, const Entry& entry) { return key < entry.keyHash; });
   std::vector<Cell> cells;
   for (auto entry = first; entry != last; ++entry) cells.push_back({entry->verb, entry->tense, entry->person});
   return cells;
