@@ -6,6 +6,7 @@
 
 #include "palomir/quiz/random_source.h"
 #include "palomir/quiz/texts.h"
+#include "command_line.h"
 #include "look.h"
 #include "qt_text.h"
 #include "quiz_window.h"
@@ -26,6 +27,7 @@ bool HasDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet
 
 int main(int argc, char* argv[]) {
   using namespace palomir::quiz;
+  if (const auto status = HandleCommandLine(argc, argv)) return *status;
   if (!HasDisplay()) {
     std::cerr << text::NoDisplayText(argc > 0 ? argv[0] : "palomir") << '\n';
     return 1;
