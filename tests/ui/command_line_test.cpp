@@ -59,10 +59,8 @@ TEST_P(CommandLineTest, AnswersHelpAndVersionAndLeavesTheRestToQt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CommandLineTest,
-    ::testing::Values(CommandLineCase{{}, Answer::kNone},
-                      CommandLineCase{{"--help"}, Answer::kHelp},
-                      CommandLineCase{{"-h"}, Answer::kHelp},
-                      CommandLineCase{{"--version"}, Answer::kVersion},
+    ::testing::Values(CommandLineCase{{}, Answer::kNone}, CommandLineCase{{"--help"}, Answer::kHelp},
+                      CommandLineCase{{"-h"}, Answer::kHelp}, CommandLineCase{{"--version"}, Answer::kVersion},
                       // Qt's options, and their values, start the drill.
                       CommandLineCase{{"-platform", "offscreen", "-style", "fusion"}, Answer::kNone},
                       CommandLineCase{{"-platform", "offscreen", "--version"}, Answer::kVersion},
