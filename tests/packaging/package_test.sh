@@ -72,11 +72,14 @@ desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "deskto
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 
-# The newest release in the AppStream file and in the changelog is this version.
+# The newest release in the AppStream file, the changelog and the manual pages is this version.
 release=$(grep -o -m1 '<release version="[^"]*"' "$root/usr/share/metainfo/$id.metainfo.xml")
 [[ "$release" == "<release version=\"$version\"" ]] || fail "AppStream's newest release: $release"
 zcat "$root/usr/share/doc/palomir/changelog.gz" >"$work/changelog"
 [[ $(dpkg-parsechangelog -l "$work/changelog" -S Version) == "$version" ]] || fail "changelog's version"
+for page in man6/palomir.6.gz man1/palomir-conjugate.1.gz; do
+  zcat "$root/usr/share/man/$page" | grep -q "^\.TH .*\"Palomir $version\"" || fail "$page: not of version $version"
+done
 
 # No copyright file until the developers choose the licence.
 lintian --fail-on error,warning --display-info --suppress-tags no-copyright-file "$deb" 2>&1 |
