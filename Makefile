@@ -60,3 +60,16 @@ deps:
 
 clean:
 	rm -rf build
+
+.PHONY: package format
+
+# The Debian package, build/package/palomir_<version>_<architecture>.deb:
+# Release, stripped, dependencies worked out by dpkg-shlibdeps.
+package: deps
+	cmake --preset package >/dev/null
+	cmake --build --preset package --target package
+
+# Rewrites every tracked .cpp and .h in the style of .clang-format;
+# scripts/check-format lists the files that differ from it.
+format: deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 -i

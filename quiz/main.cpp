@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "command_line.h"
 #include "conjugation_window.h"
 #include "first_paint.h"
 #include "lookup_service.h"
@@ -34,6 +35,7 @@ bool HasDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet
 
 int main(int argc, char* argv[]) {
   using namespace palomir::quiz;
+  if (const auto status = HandleCommandLine(argc, argv)) return *status;
   if (!HasDisplay()) {
     std::cerr << text::NoDisplayText(argc > 0 ? argv[0] : "palomir") << '\n';
     return 1;
@@ -41,12 +43,14 @@ int main(int argc, char* argv[]) {
 
   QApplication application(argc, argv);
   QApplication::setApplicationDisplayName(ToQString(text::kApplicationTitle));
+  // Lets the desktop match the windows to the installed entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.palomir.Palomir"));
   LoadLookAlikeFonts();
 
   // The learner's choices, kept between runs (~/.config/Palomir/palomir.conf).
   QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Palomir"),
                      QStringLiteral("palomir"));
-  // The learner's answers (~/.local/share/Palomir/historique.sqlite, or
+  // The learner's answers (~/.local/share/palomir/historique.sqlite, or
   // $PALOMIR_DATA_DIR): never failing, at worst the drill runs without them.
   // Opened once the tense window is up: checking a large file takes longer
   // than showing the window.

@@ -19,6 +19,7 @@
 #include "palomir/quiz/verdict.h"
 #include "palomir/quiz/verb_pool.h"
 #include "palomir/text.h"
+#include "palomir/version.h"
 #include "palomir/vocabulary.h"
 
 namespace {
@@ -50,6 +51,7 @@ void PrintHelp() {
                "                 one line: right|wrong<TAB>kind<TAB>message, the kind of mistake being one of\n"
                "                 exact, accent, spelling-2010, person, tense, regularised, stem-change,\n"
                "                 spelling-change, reflexive, subject-pronoun, other\n"
+               "  --version      print the version and exit\n"
                "\n"
                "A word that is not a known verb is reported on stderr with suggestions and\n"
                "not conjugated (exit status 1). Verbs are checked against the Spanish\n"
@@ -137,6 +139,7 @@ struct Options {
   bool tsv = false;
   bool fromStdin = false;
   bool any = false;
+  bool version = false;
   std::vector<std::string> verbs;
   std::vector<std::string> forms;  // to analyse
   std::optional<Cell> why;
@@ -191,13 +194,15 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
       (check ? options.check : options.why) = std::move(cell);
     } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
       help = true;
+    } else if (!optionsEnded && argument == "--version") {
+      options.version = true;
     } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
       return false;
     } else {
       options.verbs.emplace_back(argument);
     }
   }
-  if (help) return true;
+  if (help || options.version) return true;
   if (options.why || options.check)
     return options.forms.empty() && options.verbs.empty() && !options.fromStdin && !options.tsv && !options.any;
   if (!options.forms.empty()) return !options.fromStdin && options.verbs.empty() && !options.tsv && !options.any;
@@ -263,6 +268,10 @@ int main(int argc, char** argv) {
   }
   if (help) {
     PrintHelp();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "palomir-conjugate " << palomir::kVersion << '\n';
     return 0;
   }
 

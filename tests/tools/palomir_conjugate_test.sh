@@ -16,6 +16,8 @@ expect_status 2 "no verb" "$tool"
 expect_status 2 "bad option" "$tool" --frobnicate hablar
 expect_status 2 "verbs and --stdin" "$tool" --stdin hablar </dev/null
 expect_status 0 "help" "$tool" --help
+expect_status 0 "version" "$tool" --version
+[[ $("$tool" --version) =~ ^palomir-conjugate\ [0-9]+\.[0-9]+(\.[0-9]+)?$ ]] || fail "version: '$("$tool" --version)'"
 expect_status 0 "a word after --" "$tool" --any --tsv -- -ar
 expect_status 2 "--analyse without a form" "$tool" --analyse
 expect_status 2 "--analyse and verbs" "$tool" --analyse fui hablar

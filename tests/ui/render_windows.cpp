@@ -7,6 +7,8 @@
 //                             a question of each kind
 //   verdict.png               the verdict on a wrong answer, alone
 //   quiz-verdict.png          the same where it shows, over the quiz window
+//   verdict-person.png, verdict-stem-change.png, verdict-accent.png
+//                             three other kinds of mistake, over the quiz window
 //   review.png                the review after a test of ten, three answers wrong
 //   progress.png              "Mes progrès" over three weeks of answers in three tenses
 // The history is three weeks of tests (fixture_history.h), held in memory.
@@ -78,6 +80,7 @@ bool RenderAll(const QDir& folder) {
   QSettings settings(settingsFolder.filePath(QStringLiteral("palomir.conf")), QSettings::IniFormat);
   testing::ScriptedRandom random;
   random.Pick(0, u"tener").Pick(1, u"tener");     // present
+  random.Pick(3, u"pensar").Extra(0).Pick(4, u"hablar").Extra(0).Pick(0, u"tener");
   random.Pick(2, u"hablar").Extra(0);             // gerund
   random.Pick(2, u"tener");                       // imperative
   random.Pick(5, u"relajarse");                   // preterite
@@ -107,25 +110,35 @@ bool RenderAll(const QDir& folder) {
   };
   ask(0, "quiz-personal.png");
 
-  // The verdict on a wrong answer, caught while it is open.
+  // Verdicts on wrong answers, each caught while it is open.
+  const char* verdictAlone = nullptr;
+  const char* verdictScene = nullptr;
   QTimer catcher;
   catcher.setInterval(0);
   QObject::connect(&catcher, &QTimer::timeout, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       catcher.stop();
       const QPixmap alone = box->grab();
-      saved = Save(alone, folder, "verdict.png") && saved;
+      if (verdictAlone != nullptr) saved = Save(alone, folder, verdictAlone) && saved;
       QPixmap scene = form2.grab();
       QPainter painter(&scene);
       painter.drawPixmap(box->frameGeometry().topLeft() - form2.geometry().topLeft(), alone);
       painter.end();
-      saved = Save(scene, folder, "quiz-verdict.png") && saved;
+      saved = Save(scene, folder, verdictScene) && saved;
       box->accept();
     }
   });
-  Child<QLineEdit>(form2, "Edit1")->setText(QStringLiteral("tengos"));
-  catcher.start();
-  Child<QPushButton>(form2, "Button1")->click();
+  const auto answerWrongly = [&](const char* typed, const char* alone, const char* scene) {
+    verdictAlone = alone;
+    verdictScene = scene;
+    Child<QLineEdit>(form2, "Edit1")->setText(QString::fromUtf8(typed));
+    catcher.start();
+    Child<QPushButton>(form2, "Button1")->click();
+  };
+  answerWrongly("tengos", "verdict.png", "quiz-verdict.png");      // tener, yo
+  answerWrongly("tiene", nullptr, "verdict-person.png");           // tener, tú
+  answerWrongly("piensamos", nullptr, "verdict-stem-change.png");  // pensar, nosotros
+  answerWrongly("hablais", nullptr, "verdict-accent.png");         // hablar, vosotros
   form2.close();
 
   ask(9, "quiz-non-personal.png");
