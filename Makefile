@@ -1,5 +1,5 @@
 # Everyday commands. Each installs what is missing, configures and builds.
-.PHONY: run test test-dev test-asan test-fuzz bench fuzz profile conjugate deps build clean
+.PHONY: run test check-format test-dev test-asan test-fuzz bench fuzz profile conjugate deps build clean
 
 VERBS ?= hablar
 # Benchmarks: medians of 10 repetitions of at least 0.2 s each.
@@ -10,9 +10,12 @@ FUZZ_SECONDS ?= 60
 run: build
 	./build/dev/quiz/palomir
 
-# The normal suite, the same suite under the sanitizers, then a short run of
-# every fuzz target.
-test: test-dev test-asan test-fuzz
+# The layout of the sources, the normal suite, the same suite under the
+# sanitizers, then a short run of every fuzz target.
+test: check-format test-dev test-asan test-fuzz
+
+check-format: deps
+	scripts/check-format
 
 test-dev: build
 	ctest --preset dev

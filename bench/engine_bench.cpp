@@ -81,7 +81,8 @@ void ConjugateTablesByVerb(benchmark::State& state) {
     }
     benchmark::ClobberMemory();
   }
-  const auto count = static_cast<double>(palomir::quiz::VerbPool().size() * palomir::kTenseCount * palomir::kPersonCount);
+  const auto count =
+      static_cast<double>(palomir::quiz::VerbPool().size() * palomir::kTenseCount * palomir::kPersonCount);
   state.counters["cells"] = count;
   state.counters["per_cell"] =
       benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -95,8 +96,7 @@ int main(int argc, char** argv) {
       {"PresentIndicative", {palomir::kPresentIndicative}},
       {"PresentSubjunctive", {palomir::kPresentSubjunctive}},
       {"Imperative", {palomir::kImperative}},
-      {"PreteriteFamily",
-       {palomir::kPreterite, palomir::kImperfectSubjunctive, palomir::kFutureSubjunctive}},
+      {"PreteriteFamily", {palomir::kPreterite, palomir::kImperfectSubjunctive, palomir::kFutureSubjunctive}},
       {"ImperfectFutureConditional", {palomir::kImperfectIndicative, palomir::kFuture, palomir::kConditional}},
       {"GerundParticiple", {palomir::kGerund, palomir::kParticiple}},
       {"Compound", Range(palomir::kPresentPerfect, palomir::kCompoundGerund)},

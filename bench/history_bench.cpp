@@ -16,8 +16,8 @@
 #include "palomir/quiz/history_csv.h"
 #include "palomir/quiz/question_cycle.h"
 #include "palomir/quiz/spaced_review.h"
-#include "palomir/vocabulary.h"
 #include "palomir/storage/sqlite_history.h"
+#include "palomir/vocabulary.h"
 
 namespace {
 

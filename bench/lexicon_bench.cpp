@@ -33,7 +33,8 @@ void LoadDictionary(benchmark::State& state) {
 void BuildIndex(benchmark::State& state) {
   const auto& verbs = Spanish().Verbs();
   std::size_t entries = 0;
-  for (auto _ : state) entries = palomir::lexicon::BuildFormIndex(verbs, static_cast<int>(state.range(0)))->EntryCount();
+  for (auto _ : state)
+    entries = palomir::lexicon::BuildFormIndex(verbs, static_cast<int>(state.range(0)))->EntryCount();
   state.counters["verbs"] = static_cast<double>(verbs.size());
   state.counters["entries"] = static_cast<double>(entries);
 }

@@ -42,8 +42,8 @@ double MillisecondsSince(Clock::time_point start) {
 int main() {
   long base = StartMeasuring();
   auto start = Clock::now();
-  const auto dictionary = palomir::lexicon::VerbDictionary::Load(palomir::lexicon::SpanishDictionaryFiles(),
-                                                                 palomir::quiz::VerbPool());
+  const auto dictionary =
+      palomir::lexicon::VerbDictionary::Load(palomir::lexicon::SpanishDictionaryFiles(), palomir::quiz::VerbPool());
   const double loadMs = MillisecondsSince(start);
   const long loadPeak = StatusKb("VmHWM") - base;
   std::printf("dictionary: %zu verbs (%zu from the dictionary), loaded in %.1f ms, peak +%ld kB\n",

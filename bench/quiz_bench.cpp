@@ -105,10 +105,14 @@ BENCHMARK(NormalizeLong)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CheckTypical);
 BENCHMARK(CheckLong)->Unit(benchmark::kMicrosecond);
 BENCHMARK(JudgeLenientSlip)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Diagnose, Person, u"hablar", palomir::kPresentIndicative, 0, u"hablas")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Diagnose, Regularised, u"tener", palomir::kPresentIndicative, 0, u"teno")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Diagnose, NoKnownKind, u"tener", palomir::kPluperfectSubjunctive, 3, u"xyz")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Diagnose, Pronominal, u"divertirse", palomir::kImperative, 1, u"te divierte")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Diagnose, Person, u"hablar", palomir::kPresentIndicative, 0, u"hablas")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Diagnose, Regularised, u"tener", palomir::kPresentIndicative, 0, u"teno")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Diagnose, NoKnownKind, u"tener", palomir::kPluperfectSubjunctive, 3, u"xyz")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Diagnose, Pronominal, u"divertirse", palomir::kImperative, 1, u"te divierte")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(JudgeWrongAnswer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PoolRegularity)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadOwnListOfThePool)->Unit(benchmark::kMicrosecond);

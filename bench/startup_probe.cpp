@@ -14,9 +14,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <spawn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,8 +35,8 @@
 #include "palomir/quiz/question_cycle.h"
 #include "palomir/quiz/random_source.h"
 #include "palomir/quiz/texts.h"
-#include "palomir/storage/history_folder.h"
 #include "palomir/storage/deferred_history.h"
+#include "palomir/storage/history_folder.h"
 #include "qt_text.h"
 #include "quiz_window.h"
 #include "review_window.h"
@@ -148,7 +148,7 @@ int RunChild(int argc, char** argv) {
 struct Run {
   double millisecondsToPaint = 0;
   double cpuMillisecondsToPaint = 0;  // the child's own processor time until then
-  double millisecondsToHistory = 0;  // the history open and the count due shown, after the paint
+  double millisecondsToHistory = 0;   // the history open and the count due shown, after the paint
   long peakKib = 0;
 };
 

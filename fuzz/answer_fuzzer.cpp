@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (!CheckAnswer(alternative, input.expected)) everyTidyAlternativeIsRight = false;
     }
   });
-  if (CheckAnswer(input.typed, input.expected) != listed) Fail(input, "the verdict is not the one the alternatives give");
+  if (CheckAnswer(input.typed, input.expected) != listed)
+    Fail(input, "the verdict is not the one the alternatives give");
   if (!everyTidyAlternativeIsRight) Fail(input, "an alternative typed as it stands is refused");
   return 0;
 }

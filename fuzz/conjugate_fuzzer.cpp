@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The forms of a learner's mistakes and the explanations take any verb too.
   const unsigned mistakes = static_cast<unsigned>(input.person + 8) % 16;
   palomir::ConjugateMistaken(input.verb, input.person, input.tense, mistakes, fresh);
-  if (const std::string fault = palomir::FormShapeFault(fresh); !fault.empty()) Fail(input, fresh, "mistaken: " + fault);
+  if (const std::string fault = palomir::FormShapeFault(fresh); !fault.empty())
+    Fail(input, fresh, "mistaken: " + fault);
   if (palomir::Explain(input.verb, input.person, input.tense).forms != form) Fail(input, form, "explained otherwise");
   return 0;
 }

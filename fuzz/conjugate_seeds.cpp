@@ -7,8 +7,8 @@
 #include <string>
 
 #include "conjugate_input.h"
-#include "palomir/vocabulary.h"
 #include "palomir/quiz/verb_pool.h"
+#include "palomir/vocabulary.h"
 
 namespace {
 
@@ -41,7 +41,9 @@ int main(int argc, char** argv) {
   WriteSeed(folder, "odd-person", 6, palomir::kPresentIndicative, u"vivir");
   WriteSeed(folder, "odd-pronominal", -1, palomir::kImperative, u"lavarse");
   WriteSeed(folder, "odd-blanks-capitals", 3, palomir::kPreterite, u" \tTENER\n");
-  WriteSeed(folder, "odd-surrogate", 2, palomir::kPresentPerfect, u"\xD800" u"ar");
+  WriteSeed(folder, "odd-surrogate", 2, palomir::kPresentPerfect,
+            u"\xD800"
+            u"ar");
   WriteSeed(folder, "odd-empty", 0, palomir::kPresentIndicative, u"");
   return 0;
 }

@@ -7,14 +7,14 @@
 #include "command_line.h"
 #include "conjugation_window.h"
 #include "first_paint.h"
-#include "lookup_service.h"
 #include "look.h"
+#include "lookup_service.h"
 #include "message_box.h"
 #include "palomir/quiz/clock.h"
 #include "palomir/quiz/random_source.h"
 #include "palomir/quiz/texts.h"
-#include "palomir/storage/history_folder.h"
 #include "palomir/storage/deferred_history.h"
+#include "palomir/storage/history_folder.h"
 #include "qt_text.h"
 #include "quiz_window.h"
 #include "review_window.h"
@@ -57,9 +57,9 @@ int main(int argc, char* argv[]) {
   SystemClock clock;
   palomir::storage::DeferredHistory history(palomir::storage::HistoryFolder(), clock);
   ClockSeededRandom random;
-  TForm1 Form1(settings);  // created first: the main window
+  TForm1 Form1(settings);                         // created first: the main window
   TForm2 Form2(random, history, history, clock);  // hidden until a test starts
-  ReviewWindow Review;  // after each test
+  ReviewWindow Review;                            // after each test
   const HistoryAccess access{history, history, clock};
   LinkWindows(Form1, Form2, Review, access);
   // The dictionary and the index of forms load in the background when first asked.

@@ -16,8 +16,8 @@
 #include "palomir/lexicon/verb_suggestions.h"
 #include "palomir/quiz/explanation_texts.h"
 #include "palomir/quiz/texts.h"
-#include "palomir/quiz/verdict.h"
 #include "palomir/quiz/verb_pool.h"
+#include "palomir/quiz/verdict.h"
 #include "palomir/text.h"
 #include "palomir/version.h"
 #include "palomir/vocabulary.h"
@@ -74,8 +74,8 @@ lexicon::VerbDictionary LoadDictionary() {
 // One line on stderr when the dictionary cannot be used; true when it can.
 bool ReportDictionary(const lexicon::VerbDictionary& dictionary, std::u16string_view consequence) {
   if (dictionary.Status() == lexicon::DictionaryStatus::kLoaded) return true;
-  std::u16string message = text::DictionaryProblemText(dictionary.Status() == lexicon::DictionaryStatus::kMissing,
-                                                       dictionary.FaultyFile());
+  std::u16string message =
+      text::DictionaryProblemText(dictionary.Status() == lexicon::DictionaryStatus::kMissing, dictionary.FaultyFile());
   if (!consequence.empty()) message += u" ; " + std::u16string(consequence);
   PrintError(message);
   return false;
@@ -97,7 +97,8 @@ std::string Readable(std::u16string_view form) {
   std::string text;
   for (char c : EncodeUtf8(form)) {
     if (c == '/') text += " / ";
-    else text += c;
+    else
+      text += c;
   }
   return text;
 }
@@ -228,8 +229,8 @@ bool Analyse(const std::vector<std::string>& forms) {
       allFound = false;
     }
     for (const auto& group : groups)
-      std::cout << EncodeUtf8(text::AnalysisText(group.form, group.accentsMatched, group.verbs, group.tense,
-                                                 group.person))
+      std::cout << EncodeUtf8(
+                       text::AnalysisText(group.form, group.accentsMatched, group.verbs, group.tense, group.person))
                 << '\n';
   }
   return allFound;
@@ -244,7 +245,8 @@ void PrintWhy(const Cell& cell) {
   std::cout << EncodeUtf8(forms.empty() ? std::u16string(u"—") : text::AlternativesText(forms)) << '\n';
   if (const std::u16string like = text::ConjugatesLikeText(cell.verb); !like.empty())
     std::cout << EncodeUtf8(palomir::VerbConjugator(cell.verb).Verb()) << " : " << EncodeUtf8(like) << '\n';
-  for (const std::u16string& line : text::RuleLines(cell.verb, cell.person, cell.tense)) std::cout << EncodeUtf8(line) << '\n';
+  for (const std::u16string& line : text::RuleLines(cell.verb, cell.person, cell.tense))
+    std::cout << EncodeUtf8(line) << '\n';
 }
 
 // right|wrong, the kind of mistake and the verdict a learner would read, on one line.
@@ -313,7 +315,8 @@ int main(int argc, char** argv) {
       return;
     }
     if (options.tsv) PrintTsv(verbAsGiven, *verb);
-    else PrintTable(verbAsGiven, *verb);
+    else
+      PrintTable(verbAsGiven, *verb);
   };
 
   if (options.fromStdin) {

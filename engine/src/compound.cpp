@@ -1,8 +1,8 @@
 // Compound tenses: a form of "haber", a blank and the past participle.
 #include <array>
 
-#include "palomir/conjugate.h"
 #include "build.h"
+#include "palomir/conjugate.h"
 
 using namespace std::string_view_literals;
 
@@ -18,10 +18,11 @@ const FormString& Auxiliary(int person, int auxiliaryTense) {
   static const Table table = [] {
     Table forms;
     const VerbAnalysis haber = Analyse(u"haber"sv);
-    for (int tense : {kPresentIndicative, kImperfectIndicative, kPreterite, kFuture, kConditional, kPresentSubjunctive,
-                      kImperfectSubjunctive, kFutureSubjunctive, kGerund, kInfinitive, kHaberseInfinitive,
-                      kHabiendoseGerund})
-      for (int person = 0; person < kPersonCount; ++person) BuildForm(haber, person, tense, forms[tense][person], nullptr);
+    for (int tense :
+         {kPresentIndicative, kImperfectIndicative, kPreterite, kFuture, kConditional, kPresentSubjunctive,
+          kImperfectSubjunctive, kFutureSubjunctive, kGerund, kInfinitive, kHaberseInfinitive, kHabiendoseGerund})
+      for (int person = 0; person < kPersonCount; ++person)
+        BuildForm(haber, person, tense, forms[tense][person], nullptr);
     return forms;
   }();
   static const FormString none;

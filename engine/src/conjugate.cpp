@@ -2,10 +2,10 @@
 
 #include <functional>
 
+#include "build.h"
 #include "palomir/spelling.h"
 #include "palomir/stress.h"
 #include "palomir/text.h"
-#include "build.h"
 #include "verb_models.h"
 
 using namespace std::string_view_literals;
@@ -155,7 +155,8 @@ VerbConjugator::VerbConjugator(std::u16string_view verb, unsigned mistakes) {
   NormalizeVerb(verb, verb_);
   usable_ = !detail::HoldsSeparator(verb_);
   pronominal_ = verb_.ends_with(u"se"sv);
-  analysis_ = Analyse(detail::RewrittenVerb(std::u16string_view(verb_).substr(0, verb_.size() - (pronominal_ ? 2 : 0))));
+  analysis_ =
+      Analyse(detail::RewrittenVerb(std::u16string_view(verb_).substr(0, verb_.size() - (pronominal_ ? 2 : 0))));
   if (mistakes != 0) detail::Mistake(analysis_, mistakes);
   if (!pronominal_) detail::BuildForm(analysis_, 0, kParticiple, participle_, nullptr);
 }
@@ -185,8 +186,8 @@ void VerbConjugator::Conjugate(int person, int tense, FormString& out, Trace* tr
 void ConjugateTraced(std::u16string_view verb, int person, int tense, FormString& out, Trace* trace) {
   // Most requests name a verb in its normal form: it is analysed where it
   // stands, unless it lies in `out`, which is about to be written.
-  const bool inOut = std::less_equal<>{}(out.data(), verb.data()) &&
-                     std::less_equal<>{}(verb.data(), out.data() + out.size());
+  const bool inOut =
+      std::less_equal<>{}(out.data(), verb.data()) && std::less_equal<>{}(verb.data(), out.data() + out.size());
   if (inOut || !detail::IsReadyVerb(verb)) {
     VerbConjugator(verb).Conjugate(person, tense, out, trace);
     return;

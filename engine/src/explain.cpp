@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "build.h"
+#include "forms.h"
 #include "palomir/conjugate.h"
 #include "palomir/spelling.h"
 #include "palomir/vocabulary.h"
-#include "build.h"
-#include "forms.h"
 #include "verb_models.h"
 
 using namespace std::string_view_literals;
@@ -150,10 +150,8 @@ std::u16string ModelOf(std::u16string_view verb) {
       if (a.conjugation == Conjugation::kAr) return vowel == u'e' ? u"pensar" : closeU ? u"jugar" : u"contar";
       if (a.conjugation == Conjugation::kEr) return vowel == u'e' ? u"entender" : u"volver";
       return vowel == u'i' ? u"adquirir" : u"discernir";
-    case StemChange::kDiphthongRaise:
-      return vowel == u'o' ? u"dormir" : u"sentir";
-    case StemChange::kRaise:
-      return a.accentedInfinitive ? u"reír" : u"pedir";
+    case StemChange::kDiphthongRaise: return vowel == u'o' ? u"dormir" : u"sentir";
+    case StemChange::kRaise: return a.accentedInfinitive ? u"reír" : u"pedir";
     case StemChange::kNone: break;
   }
   if (a.yo == YoForm::kZco) return a.verb.ends_with(u"ucir") ? u"lucir" : u"conocer";

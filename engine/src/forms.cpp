@@ -28,7 +28,12 @@ bool EndsInSpokenVowel(std::u16string_view form) {
 
 bool IsOpenVowelLetter(char16_t c) {
   switch (c) {
-    case u'a': case u'e': case u'o': case u'á': case u'é': case u'ó': return true;
+    case u'a':
+    case u'e':
+    case u'o':
+    case u'á':
+    case u'é':
+    case u'ó': return true;
     default: return false;
   }
 }
@@ -55,7 +60,8 @@ std::u16string Diphthong(const VerbAnalysis& a, std::u16string_view stem, Trace*
   } else if (changed.starts_with(u"ue"sv)) {
     changed.insert(0, 1, u'h');
     Note(trace, Step::kSpellingYeHue);
-  } else if (const auto at = changed.find(u"gue"sv); at != std::u16string::npos && stem.find(u"gue"sv) == std::u16string_view::npos) {
+  } else if (const auto at = changed.find(u"gue"sv);
+             at != std::u16string::npos && stem.find(u"gue"sv) == std::u16string_view::npos) {
     // The u of the diphthong is spoken after g: agüero, degüello.
     changed[at + 1] = u'ü';
     Note(trace, Step::kSpellingGue);

@@ -31,8 +31,8 @@ struct GapRule {
   std::uint8_t persons;
 };
 
-constexpr std::uint32_t kPersonalTenses = TenseRange(kPresentIndicative, kFutureSubjunctive) |
-                                          TenseRange(kPresentPerfect, kFuturePerfectSubjunctive);
+constexpr std::uint32_t kPersonalTenses =
+    TenseRange(kPresentIndicative, kFutureSubjunctive) | TenseRange(kPresentPerfect, kFuturePerfectSubjunctive);
 constexpr std::uint8_t kNoPerson = 0;
 constexpr std::uint8_t kThirdPersons = PersonBits({2, 5});
 
@@ -42,17 +42,17 @@ constexpr GapRule kDefective[] = {{TenseBits({kPresentIndicative}), PersonBits({
                                   {TenseBits({kPresentSubjunctive}), kNoPerson},
                                   {TenseBits({kImperative}), PersonBits({4})}};
 constexpr GapRule kNonPersonalOnly[] = {{kPersonalTenses | TenseBits({kImperative}), kNoPerson}};
-constexpr GapRule kParticipleOnly[] = {{TenseRange(kPresentIndicative, kCompoundGerund) & ~TenseBits({kParticiple}),
-                                        kNoPerson}};
+constexpr GapRule kParticipleOnly[] = {
+    {TenseRange(kPresentIndicative, kCompoundGerund) & ~TenseBits({kParticiple}), kNoPerson}};
 constexpr GapRule kAplacer[] = {{TenseBits({kPresentIndicative, kImperfectIndicative}), kThirdPersons},
                                 {TenseRange(kPreterite, kCompoundGerund), kNoPerson}};
 constexpr GapRule kBalbucir[] = {{TenseBits({kPresentIndicative}), PersonBits({1, 2, 3, 4, 5})},
                                  {TenseBits({kPresentSubjunctive}), kNoPerson},
                                  {TenseBits({kImperative}), PersonBits({1, 4})}};
-constexpr GapRule kSoler[] = {{TenseBits({kFuture, kConditional, kImperfectSubjunctive, kFutureSubjunctive, kImperative,
-                                          kGerund}) |
-                                   TenseRange(kParticiple, kCompoundGerund),
-                               kNoPerson}};
+constexpr GapRule kSoler[] = {
+    {TenseBits({kFuture, kConditional, kImperfectSubjunctive, kFutureSubjunctive, kImperative, kGerund}) |
+         TenseRange(kParticiple, kCompoundGerund),
+     kNoPerson}};
 constexpr GapRule kNoImperative[] = {{TenseBits({kImperative}), kNoPerson}};
 
 std::span<const GapRule> RulesOf(Gaps gaps) {

@@ -1,9 +1,9 @@
 // Present indicative: under the stress (yo, tú, él, ellos) the stem takes its
 // change and the yo form may be one of its own; nosotros and vosotros keep the
 // infinitive's stem.
-#include "palomir/spelling.h"
 #include "build.h"
 #include "forms.h"
+#include "palomir/spelling.h"
 #include "person_forms.h"
 #include "verb_models.h"
 

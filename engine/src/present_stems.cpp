@@ -1,8 +1,8 @@
 // The stem of the present tenses under the stress, where stem changes and
 // stressed close vowels show.
-#include "palomir/spelling.h"
 #include "build.h"
 #include "forms.h"
+#include "palomir/spelling.h"
 #include "verb_models.h"
 
 namespace palomir::detail {
@@ -25,9 +25,7 @@ void AddStressedForm(const VerbAnalysis& a, std::u16string_view stem, std::u16st
   const std::size_t closeVowel = LastVowel(stem);
   switch (a.stressedClose) {
     case StressedClose::kNo: break;
-    case StressedClose::kBoth:
-      AppendAlternative(out, form);
-      [[fallthrough]];
+    case StressedClose::kBoth: AppendAlternative(out, form); [[fallthrough]];
     case StressedClose::kYes: StressCloseVowel(form, closeVowel, trace); break;
   }
   AppendAlternative(out, form);

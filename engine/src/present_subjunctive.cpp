@@ -2,9 +2,9 @@
 // conozco: conozca). Where the yo form changes only because of the stress,
 // nosotros and vosotros, which are not stressed on the stem, take the
 // infinitive's stem (pensemos), raised where pedir and sentir raise (sintamos).
-#include "palomir/spelling.h"
 #include "build.h"
 #include "forms.h"
+#include "palomir/spelling.h"
 #include "person_forms.h"
 #include "verb_models.h"
 

@@ -1,8 +1,8 @@
 // Preterite, and the imperfect and future subjunctives, which are cut from
 // its ellos form so that every irregular stem carries over to them.
-#include "palomir/spelling.h"
 #include "build.h"
 #include "forms.h"
+#include "palomir/spelling.h"
 #include "person_forms.h"
 #include "verb_models.h"
 

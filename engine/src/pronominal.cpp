@@ -1,7 +1,7 @@
 // Pronominal verbs: the plain verb conjugated, with its reflexive pronoun
 // before each form, or attached to the end of imperatives and gerunds.
-#include "palomir/stress.h"
 #include "build.h"
+#include "palomir/stress.h"
 
 using namespace std::string_view_literals;
 

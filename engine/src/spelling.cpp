@@ -20,7 +20,6 @@ constexpr PersonEndings kImperfectSubjunctiveSe = {u"se"sv, u"ses"sv, u"se"sv, u
 
 bool IsPerson(int person) { return person >= 0 && person < kPersonCount; }
 
-
 }  // namespace
 
 char16_t StripAccent(char16_t c) {

@@ -9,7 +9,12 @@ namespace {
 
 bool IsOpenVowel(char16_t c) {
   switch (c) {
-    case u'a': case u'e': case u'o': case u'á': case u'é': case u'ó': return true;
+    case u'a':
+    case u'e':
+    case u'o':
+    case u'á':
+    case u'é':
+    case u'ó': return true;
     default: return false;
   }
 }
@@ -18,7 +23,11 @@ bool IsAccentedCloseVowel(char16_t c) { return c == u'í' || c == u'ú'; }
 
 bool IsAccented(char16_t c) {
   switch (c) {
-    case u'á': case u'é': case u'í': case u'ó': case u'ú': return true;
+    case u'á':
+    case u'é':
+    case u'í':
+    case u'ó':
+    case u'ú': return true;
     default: return false;
   }
 }
@@ -168,7 +177,8 @@ std::size_t StressedVowel(std::u16string_view word) {
 
 std::u16string WithStressAt(std::u16string_view word, std::size_t stressed) {
   std::u16string result = StripAccents(word);
-  if (stressed < result.size() && NeedsWrittenAccent(result, stressed)) result[stressed] = AccentVowel(result[stressed]);
+  if (stressed < result.size() && NeedsWrittenAccent(result, stressed))
+    result[stressed] = AccentVowel(result[stressed]);
   return result;
 }
 

@@ -55,10 +55,8 @@ struct Composition {
 };
 
 constexpr Composition kCompositions[] = {
-    {u'\u0300', u"aàeèiìoòuùAÀEÈIÌOÒUÙ"},
-    {u'\u0301', u"aáeéiíoóuúyýAÁEÉIÍOÓUÚYÝ"},
-    {u'\u0302', u"aâeêiîoôuûAÂEÊIÎOÔUÛ"},
-    {u'\u0303', u"aãnñoõAÃNÑOÕ"},
+    {u'\u0300', u"aàeèiìoòuùAÀEÈIÌOÒUÙ"},   {u'\u0301', u"aáeéiíoóuúyýAÁEÉIÍOÓUÚYÝ"},
+    {u'\u0302', u"aâeêiîoôuûAÂEÊIÎOÔUÛ"},   {u'\u0303', u"aãnñoõAÃNÑOÕ"},
     {u'\u0308', u"aäeëiïoöuüyÿAÄEËIÏOÖUÜ"},
 };
 

@@ -10,6 +10,8 @@ using namespace std::string_view_literals;
 
 namespace palomir {
 namespace {
+// Lists laid out by hand, many words a line: clang-format would put one a line.
+// clang-format off
 
 // Stem changes. A verb whose ending tells its change (-sentir, -pedir,
 // -torcer...) is not listed: the analysis reads the ending.
@@ -235,6 +237,7 @@ constexpr Table BuildTable() {
 constexpr Table kTable = BuildTable();
 static_assert(kTable.Used() * 2 <= kSlotCount, "the verb table needs more slots");
 
+// clang-format on
 }  // namespace
 
 bool VerbList::Contains(std::u16string_view verb) const { return LookUpVerb(verb).In(*this); }
@@ -266,12 +269,18 @@ constinit const VerbList ParticipleOnlyVerbs{kParticipleOnlyListed, kParticipleO
 
 std::span<const NamedList> AllVerbLists() {
   static constexpr NamedList kLists[] = {
-      {"DiphthongVerbs", &DiphthongVerbs},     {"SentirVerbs", &SentirVerbs},
-      {"PedirVerbs", &PedirVerbs},             {"HiatusVerbs", &HiatusVerbs},
-      {"StressedIarVerbs", &StressedIarVerbs}, {"TwoStressVerbs", &TwoStressVerbs},
-      {"AlsoRegularVerbs", &AlsoRegularVerbs}, {"RegularVerbs", &RegularVerbs},
-      {"WeatherVerbs", &WeatherVerbs},         {"ThirdPersonVerbs", &ThirdPersonVerbs},
-      {"DefectiveVerbs", &DefectiveVerbs},     {"NonPersonalOnlyVerbs", &NonPersonalOnlyVerbs},
+      {"DiphthongVerbs", &DiphthongVerbs},
+      {"SentirVerbs", &SentirVerbs},
+      {"PedirVerbs", &PedirVerbs},
+      {"HiatusVerbs", &HiatusVerbs},
+      {"StressedIarVerbs", &StressedIarVerbs},
+      {"TwoStressVerbs", &TwoStressVerbs},
+      {"AlsoRegularVerbs", &AlsoRegularVerbs},
+      {"RegularVerbs", &RegularVerbs},
+      {"WeatherVerbs", &WeatherVerbs},
+      {"ThirdPersonVerbs", &ThirdPersonVerbs},
+      {"DefectiveVerbs", &DefectiveVerbs},
+      {"NonPersonalOnlyVerbs", &NonPersonalOnlyVerbs},
       {"ParticipleOnlyVerbs", &ParticipleOnlyVerbs},
   };
   return kLists;

@@ -9,6 +9,8 @@
 #include "verb_models.h"
 
 namespace palomir::detail::models {
+// Paradigms laid out by hand, a tense a line where it fits.
+// clang-format off
 
 using namespace std::string_view_literals;
 
@@ -117,4 +119,5 @@ inline constexpr VerbModel kVerbModels[] = {
     {.verb = u"desosar"sv, .stemChange = StemChange::kDiphthong, .stressedStem = u"deshues"sv},
 };
 
+// clang-format on
 }  // namespace palomir::detail::models

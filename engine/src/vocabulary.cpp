@@ -65,9 +65,8 @@ using PersonLabels = std::array<std::u16string_view, kPersonCount>;
 constexpr PersonLabels kSubjectPronouns = {u"Yo", u"Tú", u"Él", u"Nosotros", u"Vosotros", u"Ellos"};
 
 constexpr PersonLabels kPersonNames = {
-    u"primera persona del singular", u"segunda persona del singular",
-    u"tercera persona del singular", u"primera persona del plural",
-    u"segunda persona del plural",   u"tercera persona del plural",
+    u"primera persona del singular", u"segunda persona del singular", u"tercera persona del singular",
+    u"primera persona del plural",   u"segunda persona del plural",   u"tercera persona del plural",
 };
 
 constexpr PersonLabels kReflexivePronouns = {u"me", u"te", u"se", u"nos", u"os", u"se"};
@@ -86,8 +85,7 @@ void PersonName(int person, std::u16string& out) { WriteLabel(kPersonNames, pers
 void ReflexivePronoun(int person, std::u16string& out) { WriteLabel(kReflexivePronouns, person, out); }
 
 bool IsNonPersonalTense(int tense) {
-  return (tense >= kImperative && tense <= kParticiple) ||
-         (tense >= kCompoundInfinitive && tense <= kInfinitive);
+  return (tense >= kImperative && tense <= kParticiple) || (tense >= kCompoundInfinitive && tense <= kInfinitive);
 }
 
 }  // namespace palomir

@@ -26,8 +26,8 @@ namespace {
 using Entry = FormIndex::Entry;
 
 constexpr std::array<int, 12> kSimpleTenses = {
-    kPresentIndicative, kImperfectIndicative, kPreterite, kFuture,  kConditional, kPresentSubjunctive,
-    kImperfectSubjunctive, kFutureSubjunctive, kImperative, kGerund, kParticiple, kInfinitive,
+    kPresentIndicative,    kImperfectIndicative, kPreterite,  kFuture, kConditional, kPresentSubjunctive,
+    kImperfectSubjunctive, kFutureSubjunctive,   kImperative, kGerund, kParticiple,  kInfinitive,
 };
 // The tenses where the verb with "se" is one word: "lávate", "lavándose", "lavarse".
 constexpr std::array<int, 3> kEncliticTenses = {kImperative, kGerund, kInfinitive};
@@ -132,8 +132,8 @@ std::vector<FormIndex::Cell> FormIndex::CellsOf(std::u16string_view word) const 
   const auto hash = SearchKeyHash(word);
   const auto first = std::lower_bound(entries_.begin(), entries_.end(), hash,
                                       [](const Entry& entry, auto key) { return entry.keyHash < key; });
-  const auto last = std::upper_bound(first, entries_.end(), hash,
-                                     [](auto key, const Entry& entry) { return key < entry.keyHash; });
+  const auto last =
+      std::upper_bound(first, entries_.end(), hash, [](auto key, const Entry& entry) { return key < entry.keyHash; });
   std::vector<Cell> cells;
   for (auto entry = first; entry != last; ++entry) cells.push_back({entry->verb, entry->tense, entry->person});
   return cells;

@@ -11,17 +11,24 @@ namespace palomir::lexicon {
 namespace {
 
 // Costs, in half-steps of an ordinary slip.
-constexpr int kOtherAccent = 1;       // "a" for "á", "u" for "ü"
-constexpr int kSoundAlike = 1;        // a pair below
-constexpr int kSilentLetter = 1;      // an "h" missed or added
-constexpr int kMissingLetter = 2;     // a letter of the verb not typed ("pensr")
-constexpr int kExtraLetter = 2;       // a typed letter the verb lacks
-constexpr int kSwappedLetters = 2;    // two neighbours typed the other way round
-constexpr int kOtherLetter = 3;       // any other letter in place of the right one
+constexpr int kOtherAccent = 1;     // "a" for "á", "u" for "ü"
+constexpr int kSoundAlike = 1;      // a pair below
+constexpr int kSilentLetter = 1;    // an "h" missed or added
+constexpr int kMissingLetter = 2;   // a letter of the verb not typed ("pensr")
+constexpr int kExtraLetter = 2;     // a typed letter the verb lacks
+constexpr int kSwappedLetters = 2;  // two neighbours typed the other way round
+constexpr int kOtherLetter = 3;     // any other letter in place of the right one
 
 constexpr std::array<std::pair<char16_t, char16_t>, 9> kSoundAlikeLetters = {{
-    {u'b', u'v'}, {u'c', u'z'}, {u's', u'z'}, {u'c', u's'}, {u'c', u'k'},
-    {u'q', u'k'}, {u'g', u'j'}, {u'i', u'y'}, {u'n', u'ñ'},
+    {u'b', u'v'},
+    {u'c', u'z'},
+    {u's', u'z'},
+    {u'c', u's'},
+    {u'c', u'k'},
+    {u'q', u'k'},
+    {u'g', u'j'},
+    {u'i', u'y'},
+    {u'n', u'ñ'},
 }};
 
 bool SoundAlike(char16_t a, char16_t b) {
@@ -55,8 +62,7 @@ int SpellingDistance(std::u16string_view typed, std::u16string_view candidate, i
     int rowBest = current[0];
     for (std::size_t j = 1; j < width; ++j) {
       int cost = std::min({previous[j - 1] + ReplaceCost(typed[i - 1], candidate[j - 1]),
-                           previous[j] + ExtraCost(typed[i - 1]),
-                           current[j - 1] + MissingCost(candidate[j - 1])});
+                           previous[j] + ExtraCost(typed[i - 1]), current[j - 1] + MissingCost(candidate[j - 1])});
       if (i > 1 && j > 1 && typed[i - 1] == candidate[j - 2] && typed[i - 2] == candidate[j - 1] &&
           typed[i - 1] != typed[i - 2])
         cost = std::min(cost, before[j - 2] + kSwappedLetters);

@@ -83,8 +83,7 @@ DictionaryFiles DictionaryFilesAt(std::string_view stem) {
   return {std::string(stem) + ".aff", std::string(stem) + ".dic"};
 }
 
-VerbDictionary VerbDictionary::Load(const DictionaryFiles& files,
-                                    std::span<const std::u16string_view> wellKnownVerbs) {
+VerbDictionary VerbDictionary::Load(const DictionaryFiles& files, std::span<const std::u16string_view> wellKnownVerbs) {
   VerbDictionary dictionary;
   Reading reading = ReadVerbs(files);
   dictionary.status_ = reading.status;

@@ -47,8 +47,12 @@ constexpr auto kPlainVerbProbe = [] {
 // A pronominal verb the dictionary lists alone ("antojarse": "se me antoja")
 // lives in the third person: those forms of its plain verb are checked.
 constexpr std::array<ProbeCell, 6> kPronominalVerbProbe = {{
-    {kParticiple, 0}, {kPresentIndicative, 2}, {kPresentIndicative, 5}, {kImperfectIndicative, 2},
-    {kPreterite, 2}, {kPresentSubjunctive, 2},
+    {kParticiple, 0},
+    {kPresentIndicative, 2},
+    {kPresentIndicative, 5},
+    {kImperfectIndicative, 2},
+    {kPreterite, 2},
+    {kPresentSubjunctive, 2},
 }};
 
 // Three in five of the forms spelled: defective verbs ("soler") lack some, and

@@ -19,8 +19,7 @@ std::size_t FlagSlash(std::u16string_view entry) {
 
 }  // namespace
 
-bool ReadWordFile(const std::string& path,
-                  const std::function<void(std::u16string_view, std::u16string_view)>& visit) {
+bool ReadWordFile(const std::string& path, const std::function<void(std::u16string_view, std::u16string_view)>& visit) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return false;
   std::string line;
@@ -33,7 +32,8 @@ bool ReadWordFile(const std::string& path,
     const std::u16string_view text = *entry;
     const std::size_t slash = FlagSlash(text);
     if (slash == std::u16string_view::npos) visit(text, {});
-    else visit(text.substr(0, slash), text.substr(slash + 1));
+    else
+      visit(text.substr(0, slash), text.substr(slash + 1));
     any = true;
   }
   return any && !file.bad();

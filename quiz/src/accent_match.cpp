@@ -13,7 +13,12 @@ namespace palomir::quiz {
 namespace {
 
 constexpr std::array<std::pair<char16_t, char16_t>, 6> kAccentFree = {{
-    {u'á', u'a'}, {u'é', u'e'}, {u'í', u'i'}, {u'ó', u'o'}, {u'ú', u'u'}, {u'ü', u'u'},
+    {u'á', u'a'},
+    {u'é', u'e'},
+    {u'í', u'i'},
+    {u'ó', u'o'},
+    {u'ú', u'u'},
+    {u'ü', u'u'},
 }};
 
 char16_t AccentFree(char16_t c) {

@@ -24,7 +24,8 @@ Diagnosis Said(std::string_view kind, std::u16string message, bool tellRule = tr
 
 bool IsAlternativeOf(std::u16string_view forms, std::u16string_view typed) {
   bool found = false;
-  if (!forms.empty()) ForEachAlternative(forms, [&](std::u16string_view alternative) { found |= alternative == typed; });
+  if (!forms.empty())
+    ForEachAlternative(forms, [&](std::u16string_view alternative) { found |= alternative == typed; });
   return found;
 }
 
@@ -55,7 +56,7 @@ bool IsMistake(std::u16string_view verb, int person, int tense, unsigned mistake
 }
 
 constexpr std::array<std::u16string_view, 16> kSubjectPronouns = {
-    u"yo",       u"tú",       u"tu",    u"él",    u"el",    u"ella",    u"usted",   u"ud.",
+    u"yo",       u"tú",       u"tu",       u"él",       u"el",    u"ella",  u"usted",   u"ud.",
     u"nosotros", u"nosotras", u"vosotros", u"vosotras", u"ellos", u"ellas", u"ustedes", u"uds."};
 
 constexpr std::array<std::u16string_view, 5> kReflexivePronouns = {u"me", u"te", u"se", u"nos", u"os"};
@@ -141,15 +142,18 @@ Diagnosis Diagnose(std::u16string_view verb, int person, int tense, std::u16stri
     return Said(mistake::kTense, text::OtherTenseText(told.tense, told.person), false);
   }
 
-  if (IsMistake(verb, person, tense, kRegularised, typed)) return Said(mistake::kRegularised, text::RegularisedText(conjugator.Verb()));
+  if (IsMistake(verb, person, tense, kRegularised, typed))
+    return Said(mistake::kRegularised, text::RegularisedText(conjugator.Verb()));
   if (IsMistake(verb, person, tense, kStemChangeEverywhere, typed)) {
     // The rule is told where the change is made: in yo, or in él of the preterite.
     const int changed = tense == kPreterite || tense == kImperfectSubjunctive || tense == kFutureSubjunctive ? 2 : 0;
     std::vector<std::u16string> rules = text::RuleLines(verb, changed, tense);
     return Said(mistake::kStemChange, text::StemChangeText(expected), true, rules.empty() ? u"" : rules.front());
   }
-  for (unsigned left : {unsigned{kSpellingLeftOut}, unsigned{kJunctionsLeftOut}, kSpellingLeftOut | kJunctionsLeftOut}) {
-    if (IsMistake(verb, person, tense, left, typed)) return Said(mistake::kSpellingChange, text::SpellingChangeText(expected));
+  for (unsigned left :
+       {unsigned{kSpellingLeftOut}, unsigned{kJunctionsLeftOut}, kSpellingLeftOut | kJunctionsLeftOut}) {
+    if (IsMistake(verb, person, tense, left, typed))
+      return Said(mistake::kSpellingChange, text::SpellingChangeText(expected));
   }
   if (auto pronoun = PronounMistake(conjugator, person, tense, typed, expected)) return *pronoun;
   if (const auto rest = AfterWord(typed, kSubjectPronouns); rest && IsAlternativeOf(expected, *rest))

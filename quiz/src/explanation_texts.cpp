@@ -31,7 +31,8 @@ constexpr StepText kStepTexts[] = {
     {Step::kYoZco, 3, u"Devant -o et -a, le c du radical devient zc : {text}."},
     {Step::kYoOy, 3, u"1re personne du présent en -oy : {text}."},
     {Step::kYoOwn, 3, u"1re personne du présent irrégulière : {text}."},
-    {Step::kDiphthong, 4, u"Sous l'accent, le {text} du radical devient {extra} : {examples} ; pas à nosotros ni vosotros."},
+    {Step::kDiphthong, 4,
+     u"Sous l'accent, le {text} du radical devient {extra} : {examples} ; pas à nosotros ni vosotros."},
     {Step::kRaise, 4, u"Le {text} du radical devient {extra} {where} : {examples}."},
     {Step::kYInsertion, 4, u"Un y s'ajoute au radical devant une terminaison sans i : {form}."},
     {Step::kStrongPreterite, 5,
@@ -43,7 +44,8 @@ constexpr StepText kStepTexts[] = {
     {Step::kIrregularParticiple, 5, u"Participe passé irrégulier : {text}."},
     {Step::kFromYoStem, 6, u"Le subjonctif présent se forme sur la 1re personne du présent : {text} → {extra}."},
     {Step::kFromPresentTu, 6, u"L'impératif (tú) est le présent sans son s : {text} → {extra}."},
-    {Step::kFromSubjunctive, 6, u"Pour usted, nosotros et ustedes, l'impératif prend la forme du subjonctif présent : {form}."},
+    {Step::kFromSubjunctive, 6,
+     u"Pour usted, nosotros et ustedes, l'impératif prend la forme du subjonctif présent : {form}."},
     {Step::kFromPreterite, 6,
      u"Le subjonctif imparfait et le futur du subjonctif se forment sur la 3e personne du pluriel du passé simple : "
      u"{text} → {extra}."},
@@ -117,7 +119,7 @@ std::u16string_view WhereRaised(int tense, StemChange change) {
     case kPresentSubjunctive:
       // sentir and dormir take the diphthong where the stress falls on the stem.
       return change == StemChange::kDiphthongRaise ? u"à nosotros et vosotros du subjonctif présent"
-                                                    : u"à toutes les personnes du subjonctif présent";
+                                                   : u"à toutes les personnes du subjonctif présent";
     default: return u"sous l'accent";
   }
 }

@@ -9,9 +9,7 @@
 namespace palomir::quiz {
 namespace {
 
-std::vector<std::u16string> Copies(std::span<const std::u16string_view> verbs) {
-  return {verbs.begin(), verbs.end()};
-}
+std::vector<std::u16string> Copies(std::span<const std::u16string_view> verbs) { return {verbs.begin(), verbs.end()}; }
 
 }  // namespace
 

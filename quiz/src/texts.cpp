@@ -46,7 +46,7 @@ constexpr std::array<std::pair<int, std::u16string_view>, 5> kFormsWithoutPerson
 
 // The affirmative imperative is asked; its third persons are usted and ustedes.
 constexpr std::array<std::u16string_view, kPersonCount> kImperativePronouns = {u"yo",       u"tú",       u"usted",
-                                                                                u"nosotros", u"vosotros", u"ustedes"};
+                                                                               u"nosotros", u"vosotros", u"ustedes"};
 
 std::u16string_view FormWithoutPerson(int tense) {
   const auto found = std::ranges::find(kFormsWithoutPerson, tense, &std::pair<int, std::u16string_view>::first);
@@ -116,8 +116,8 @@ std::u16string DueTodayText(int count) {
 
 namespace {
 
-constexpr std::array<std::u16string_view, 12> kMonths = {u"janvier", u"février", u"mars",      u"avril",
-                                                         u"mai",     u"juin",    u"juillet",   u"août",
+constexpr std::array<std::u16string_view, 12> kMonths = {u"janvier",   u"février", u"mars",     u"avril",
+                                                         u"mai",       u"juin",    u"juillet",  u"août",
                                                          u"septembre", u"octobre", u"novembre", u"décembre"};
 
 // "1er", "2"... "31": the first of the month is written as an ordinal.
@@ -285,8 +285,9 @@ std::u16string FileNotUtf8Text(std::u16string_view path) {
 }
 
 std::u16string FileTooLargeText(std::u16string_view path) {
-  return u"Le fichier " + Quoted(path) + u" est trop grand pour une liste de verbes (plus d'un Mo) : ta liste n'a pas "
-                                        u"changé.";
+  return u"Le fichier " + Quoted(path) +
+         u" est trop grand pour une liste de verbes (plus d'un Mo) : ta liste n'a pas "
+         u"changé.";
 }
 
 std::u16string TenseWithArticle(int tense) {
@@ -422,8 +423,9 @@ std::u16string PdfNotWrittenText(std::u16string_view path) {
 }
 
 std::string NoDisplayText(std::string_view program) {
-  std::string line = "palomir: no display to open its windows on (DISPLAY and WAYLAND_DISPLAY are unset); "
-                     "run it under a virtual one: xvfb-run -a ";
+  std::string line =
+      "palomir: no display to open its windows on (DISPLAY and WAYLAND_DISPLAY are unset); "
+      "run it under a virtual one: xvfb-run -a ";
   line += program;
   return line;
 }

@@ -4,6 +4,8 @@
 
 namespace palomir::quiz {
 namespace {
+// Eight verbs a line, as the order of the pool is read.
+// clang-format off
 
 // The order is part of the data: a draw picks an entry by its index.
 constexpr std::array<std::u16string_view, 275> kVerbPool = {
@@ -44,6 +46,7 @@ constexpr std::array<std::u16string_view, 275> kVerbPool = {
     u"vivir", u"volar", u"volver",
 };
 
+// clang-format on
 }  // namespace
 
 std::span<const std::u16string_view> VerbPool() { return kVerbPool; }

@@ -14,15 +14,15 @@ inline const QColor kBlack(0, 0, 0);
 inline const QColor kNavy(0, 0, 128);
 
 enum class FontRole {
-  kWindowDefault,   // MS Sans Serif, 11 px (DejaVu Sans on a scaled screen)
-  kHeading,         // Times New Roman, 48 px
-  kLarge,           // MS Sans Serif, 19 px (drawn in DejaVu Sans)
-  kLargeItalic,     // MS Sans Serif, 19 px, italic (drawn in DejaVu Sans)
-  kPrompt,          // Comic Sans MS, 24 px
-  kAnswer,          // DejaVu Sans, 24 px: accents and ü as large as the question's
-  kNote,            // DejaVu Sans, 16 px: the French line under the question
-  kTable,           // DejaVu Sans, 13 px: the conjugation tables
-  kChart,           // DejaVu Sans, 11 px: a chart's text, some of it drawn on its side
+  kWindowDefault,  // MS Sans Serif, 11 px (DejaVu Sans on a scaled screen)
+  kHeading,        // Times New Roman, 48 px
+  kLarge,          // MS Sans Serif, 19 px (drawn in DejaVu Sans)
+  kLargeItalic,    // MS Sans Serif, 19 px, italic (drawn in DejaVu Sans)
+  kPrompt,         // Comic Sans MS, 24 px
+  kAnswer,         // DejaVu Sans, 24 px: accents and ü as large as the question's
+  kNote,           // DejaVu Sans, 16 px: the French line under the question
+  kTable,          // DejaVu Sans, 13 px: the conjugation tables
+  kChart,          // DejaVu Sans, 11 px: a chart's text, some of it drawn on its side
 };
 
 // Makes the bundled look-alike of MS Sans Serif known to Qt when the system

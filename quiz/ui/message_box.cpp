@@ -14,8 +14,7 @@ namespace {
 class PlacedMessageBox final : public QMessageBox {
  public:
   PlacedMessageBox(std::u16string_view text, QWidget* parent, std::optional<QPoint> topCentre)
-      : QMessageBox(QMessageBox::NoIcon, ToQString(text::kApplicationTitle), ToQString(text), QMessageBox::Ok,
-                    parent),
+      : QMessageBox(QMessageBox::NoIcon, ToQString(text::kApplicationTitle), ToQString(text), QMessageBox::Ok, parent),
         topCentre_(topCentre) {}
 
  protected:

@@ -55,7 +55,8 @@ constexpr std::size_t kMissedVerbsShown = 10;
 QString TenseName(int tense, bool spanish) {
   std::u16string name;
   if (spanish) TenseNameEs(tense, name);
-  else TenseNameFr(tense, name);
+  else
+    TenseNameFr(tense, name);
   return ToQString(name);
 }
 
@@ -130,8 +131,8 @@ ProgressWindow::ProgressWindow(const History& history, const HistoryReport& repo
   BuildSidePanel(history, clock);
 
   Export = Button(this, "Export", text::kExportButton, QRect(kMargin, kBottomTop, 200, kButtonHeight));
-  CloseButton = Button(this, "Close", text::kCloseButton,
-                       QRect(kWidth - kMargin - 120, kBottomTop, 120, kButtonHeight));
+  CloseButton =
+      Button(this, "Close", text::kCloseButton, QRect(kWidth - kMargin - 120, kBottomTop, 120, kButtonHeight));
   connect(Export, &QPushButton::clicked, this, &ProgressWindow::ExportClick);
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
@@ -252,10 +253,9 @@ void ProgressWindow::ShowTense(int index) {
 
 void ProgressWindow::ExportClick() {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString path =
-      QFileDialog::getSaveFileName(this, ToQString(text::kExportTitle),
-                                   QDir(folder).filePath(ToQString(text::kExportFileName)),
-                                   ToQString(text::kExportFilter));
+  const QString path = QFileDialog::getSaveFileName(this, ToQString(text::kExportTitle),
+                                                    QDir(folder).filePath(ToQString(text::kExportFileName)),
+                                                    ToQString(text::kExportFilter));
   if (!path.isEmpty()) ExportTo(path);
 }
 

@@ -42,8 +42,7 @@ constexpr int kMessageGap = 14;  // between the question (or note) and a message
 
 }  // namespace
 
-TForm2::TForm2(RandomSource& random, History& history, const HistoryReport& report, const Clock& clock,
-               QWidget* parent)
+TForm2::TForm2(RandomSource& random, History& history, const HistoryReport& report, const Clock& clock, QWidget* parent)
     : QWidget(parent), cycle_(*this, random, history, report, clock) {
   setObjectName("Form2");
   setWindowTitle(ToQString(text::kApplicationTitle));
@@ -97,8 +96,8 @@ TForm2::TForm2(RandomSource& random, History& history, const HistoryReport& repo
     const auto insert = [this](std::u16string_view letter) { return [this, letter] { cycle_.InsertLetter(letter); }; };
     connect(new QShortcut(QKeySequence(Qt::ALT | LetterKey(key.key)), this), &QShortcut::activated, this,
             insert(key.letter));
-    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | LetterKey(key.key)), this), &QShortcut::activated,
-            this, insert(key.capital));
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | LetterKey(key.key)), this), &QShortcut::activated, this,
+            insert(key.capital));
   }
 
   setTabOrder(Edit1, Button1);
@@ -180,7 +179,8 @@ void TForm2::ShowMessage(std::u16string_view text) {
   // the window the learner is looking at. During a test it hangs below the
   // question, which stays in sight.
   if (isVisible()) ShowModalMessage(this, text, MessageTopCentre());
-  else ShowModalMessage(QApplication::activeWindow(), text);
+  else
+    ShowModalMessage(QApplication::activeWindow(), text);
 }
 
 void TForm2::EndTest(TestEnd end) {

@@ -42,7 +42,8 @@ QTableWidgetItem* Cell(const QString& text, const QString& verb) {
 QString TenseName(int tense, bool spanish) {
   std::u16string name;
   if (spanish) TenseNameEs(tense, name);
-  else TenseNameFr(tense, name);
+  else
+    TenseNameFr(tense, name);
   return ToQString(name);
 }
 
@@ -88,8 +89,7 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QWidget(parent) {
   QStringList columns;
   for (std::u16string_view column : text::kReviewColumns) columns << ToQString(column);
   Answers->setHorizontalHeaderLabels(columns);
-  for (std::size_t i = 0; i < kColumnWidths.size(); ++i)
-    Answers->setColumnWidth(static_cast<int>(i), kColumnWidths[i]);
+  for (std::size_t i = 0; i < kColumnWidths.size(); ++i) Answers->setColumnWidth(static_cast<int>(i), kColumnWidths[i]);
   Answers->horizontalHeader()->setStretchLastSection(true);
   Answers->horizontalHeader()->setHighlightSections(false);
   Answers->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -209,7 +209,8 @@ void ReviewWindow::connectNotify(const QMetaMethod& signal) {
 
 void ReviewWindow::disconnectNotify(const QMetaMethod& signal) {
   if (!signal.isValid()) conjugationListeners_ = 0;  // every connection removed at once
-  else if (signal == QMetaMethod::fromSignal(&ReviewWindow::ConjugationRequested)) --conjugationListeners_;
+  else if (signal == QMetaMethod::fromSignal(&ReviewWindow::ConjugationRequested))
+    --conjugationListeners_;
   Conjugation->setVisible(conjugationListeners_ > 0);
 }
 

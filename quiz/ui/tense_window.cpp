@@ -99,14 +99,13 @@ TForm1::TForm1(QSettings& settings, QWidget* parent) : QWidget(parent), settings
   setObjectName("Form1");
   setWindowTitle(ToQString(text::kApplicationTitle));
   setFont(MakeFont(FontRole::kWindowDefault));
-  ShapeWindow(*this, kOptionsLeft + kOptionsWidth + 40, kBottomRowTop + kBottomButtonHeight + kBottomMargin,
-              kSkyBlue);
+  ShapeWindow(*this, kOptionsLeft + kOptionsWidth + 40, kBottomRowTop + kBottomButtonHeight + kBottomMargin, kSkyBlue);
 
   Label1 = Place(new QLabel(ToQString(text::kTenseWindowHeading), this), "Label1", 24, 24, 573, 55);
   Label1->setFont(MakeFont(FontRole::kHeading));
 
-  SeveralTenses = Place(new QCheckBox(ToQString(text::kSeveralTensesCheckBox), this), "SeveralTenses", 200, 80,
-                        150, 17);
+  SeveralTenses =
+      Place(new QCheckBox(ToQString(text::kSeveralTensesCheckBox), this), "SeveralTenses", 200, 80, 150, 17);
   SeveralTenses->setToolTip(ToQString(text::kSeveralTensesTip));
   CheckBox1 = Place(new QCheckBox(ToQString(text::kSpanishNamesCheckBox), this), "CheckBox1", 368, 80, 161, 17);
 
@@ -152,8 +151,8 @@ TForm1::TForm1(QSettings& settings, QWidget* parent) : QWidget(parent), settings
 }
 
 void TForm1::BuildOptions() {
-  Options = Place(new QGroupBox(ToQString(text::kOptionsGroupTitle), this), "Options", kOptionsLeft, 104,
-                  kOptionsWidth, 449);
+  Options =
+      Place(new QGroupBox(ToQString(text::kOptionsGroupTitle), this), "Options", kOptionsLeft, 104, kOptionsWidth, 449);
   Options->setAccessibleName(ToQString(text::kOptionsGroupTitle).trimmed());
   SetTextColour(*Options, kBlack);
   const int width = kOptionsWidth - 2 * kIndent;
@@ -215,13 +214,12 @@ void TForm1::BuildBottomRow() {
                    kBottomButtonWidth, kBottomButtonHeight);
   Revision->setFont(MakeFont(FontRole::kLarge));
   Revision->setToolTip(ToQString(text::kReviewTip));
-  DueToday = Place(new QLabel(this), "DueToday", 40 + kBottomButtonWidth + 12, kBottomRowTop, 300,
-                   kBottomButtonHeight);
+  DueToday = Place(new QLabel(this), "DueToday", 40 + kBottomButtonWidth + 12, kBottomRowTop, 300, kBottomButtonHeight);
   DueToday->setTextFormat(Qt::PlainText);
   DueToday->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // empty until the history is read
-  Progress = Place(new QPushButton(ToQString(text::kProgressButton), this), "Progress",
-                   kOptionsLeft + kOptionsWidth - kBottomButtonWidth, kBottomRowTop, kBottomButtonWidth,
-                   kBottomButtonHeight);
+  Progress =
+      Place(new QPushButton(ToQString(text::kProgressButton), this), "Progress",
+            kOptionsLeft + kOptionsWidth - kBottomButtonWidth, kBottomRowTop, kBottomButtonWidth, kBottomButtonHeight);
   Progress->setFont(MakeFont(FontRole::kLarge));
   LookUp = Place(new QPushButton(ToQString(text::kLookUpButton), this), "LookUp",
                  kOptionsLeft + kOptionsWidth - 2 * kBottomButtonWidth - 12, kBottomRowTop, kBottomButtonWidth,
@@ -265,7 +263,8 @@ void TForm1::FormShow() {
   // The keyboard starts on the list, at the tense chosen (the first ticked).
   const PracticeChoices choices = Choices();
   if (!choices.severalTenses) RadioGroup1Items->button(choices.tense)->setFocus(Qt::OtherFocusReason);
-  else TenseChecks->button(choices.tenseSet.empty() ? 0 : choices.tenseSet.front())->setFocus(Qt::OtherFocusReason);
+  else
+    TenseChecks->button(choices.tenseSet.empty() ? 0 : choices.tenseSet.front())->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::CheckBox1Click() { FillTenseList(); }
@@ -294,8 +293,8 @@ void TForm1::RevisionClick() {
 }
 
 void TForm1::OpenListClick() {
-  const QString path = QFileDialog::getOpenFileName(this, ToQString(text::kOpenListTitle), QString(),
-                                                    ToQString(text::kOpenListFilter));
+  const QString path =
+      QFileDialog::getOpenFileName(this, ToQString(text::kOpenListTitle), QString(), ToQString(text::kOpenListFilter));
   if (!path.isEmpty()) LoadOwnList(path);
 }
 

@@ -2,8 +2,8 @@
 
 #include "conjugation_window.h"
 #include "palomir/quiz/calendar.h"
-#include "qt_text.h"
 #include "progress_window.h"
+#include "qt_text.h"
 #include "quiz_window.h"
 #include "review_window.h"
 #include "tense_window.h"
@@ -37,11 +37,13 @@ void LinkWindows(TForm1& form1, TForm2& form2, ReviewWindow& review, HistoryAcce
   });
   QObject::connect(&form2, &TForm2::TestOver, &form1, [&form1, &form2, &review, showTenseWindow](bool finished) {
     if (finished) review.ShowTest(form2.Answers(), form1.SpanishNames());
-    else showTenseWindow();
+    else
+      showTenseWindow();
   });
   QObject::connect(&review, &ReviewWindow::MistakesRequested, &form2, [&form2, showTenseWindow] {
     if (form2.ChooseMisses()) form2.show();
-    else showTenseWindow();
+    else
+      showTenseWindow();
   });
   QObject::connect(&review, &ReviewWindow::Closed, &form1, showTenseWindow);
 }

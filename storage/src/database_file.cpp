@@ -47,18 +47,13 @@ FileState StateOf(const QSqlError& error) {
   if (!isNumber) return FileState::kFailed;
   switch (code) {
     case kSqliteCorrupt:
-    case kSqliteNotADatabase:
-      return FileState::kDamaged;
-    case kSqliteFull:
-      return FileState::kFull;
+    case kSqliteNotADatabase: return FileState::kDamaged;
+    case kSqliteFull: return FileState::kFull;
     case kSqlitePerm:
     case kSqliteReadOnly:
-    case kSqliteAuth:
-      return FileState::kReadOnly;
-    case kSqliteCantOpen:
-      return FileState::kUnusable;
-    default:
-      return FileState::kFailed;
+    case kSqliteAuth: return FileState::kReadOnly;
+    case kSqliteCantOpen: return FileState::kUnusable;
+    default: return FileState::kFailed;
   }
 }
 
@@ -76,12 +71,9 @@ FileState OpenForWriting(QSqlDatabase& db) {
   if (!Exec(db, QStringLiteral("PRAGMA synchronous = FULL"), error)) return StateOf(error);
 
   switch (Migrate(db, error)) {
-    case MigrationOutcome::kNewer:
-      return FileState::kNewer;
-    case MigrationOutcome::kFailed:
-      return StateOf(error);
-    case MigrationOutcome::kUpToDate:
-      break;
+    case MigrationOutcome::kNewer: return FileState::kNewer;
+    case MigrationOutcome::kFailed: return StateOf(error);
+    case MigrationOutcome::kUpToDate: break;
   }
   // A file opened read-only by SQLite tells so only when a write begins.
   if (!Exec(db, QStringLiteral("BEGIN IMMEDIATE"), error)) return StateOf(error);

@@ -39,16 +39,11 @@ HistoryProblem FolderProblem(const QString& folder) {
 
 HistoryProblem ProblemOf(FileState state, const QString& folder) {
   switch (state) {
-    case FileState::kFull:
-      return HistoryProblem::kDiskFull;
-    case FileState::kReadOnly:
-      return HistoryProblem::kReadOnly;
-    case FileState::kUnusable:
-      return FolderProblem(folder);
-    case FileState::kNewer:
-      return HistoryProblem::kNewerVersion;
-    default:
-      return HistoryProblem::kWriteFailed;
+    case FileState::kFull: return HistoryProblem::kDiskFull;
+    case FileState::kReadOnly: return HistoryProblem::kReadOnly;
+    case FileState::kUnusable: return FolderProblem(folder);
+    case FileState::kNewer: return HistoryProblem::kNewerVersion;
+    default: return HistoryProblem::kWriteFailed;
   }
 }
 

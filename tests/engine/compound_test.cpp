@@ -40,13 +40,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TenseCase{u"decir", 5, 14, u"habrán dicho"}, TenseCase{u"ir", 0, 11, u"he ido"},
                       TenseCase{u"podrir", 0, 11, u"he podrido"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Refused, CompoundTense,
-    ::testing::Values(TenseCase{u"llover", 2, 11, u"ha llovido"}, TenseCase{u"llover", 0, 11, u""},
-                      TenseCase{u"llover", 2, 20, u"habiendo llovido"}, TenseCase{u"llover", 4, 20, u"habiendo llovido"},
-                      TenseCase{u"llover", 4, 19, u"haber llovido"}, TenseCase{u"soler", 2, 11, u""},
-                      TenseCase{u"soler", 0, 19, u""}, TenseCase{u"acaecer", 5, 11, u"han acaecido"}, TenseCase{u"acaecer", 0, 11, u""},
-                      TenseCase{u"despavorir", 0, 11, u""}));
+INSTANTIATE_TEST_SUITE_P(Refused, CompoundTense,
+                         ::testing::Values(TenseCase{u"llover", 2, 11, u"ha llovido"}, TenseCase{u"llover", 0, 11, u""},
+                                           TenseCase{u"llover", 2, 20, u"habiendo llovido"},
+                                           TenseCase{u"llover", 4, 20, u"habiendo llovido"},
+                                           TenseCase{u"llover", 4, 19, u"haber llovido"},
+                                           TenseCase{u"soler", 2, 11, u""}, TenseCase{u"soler", 0, 19, u""},
+                                           TenseCase{u"acaecer", 5, 11, u"han acaecido"},
+                                           TenseCase{u"acaecer", 0, 11, u""}, TenseCase{u"despavorir", 0, 11, u""}));
 
 TEST(ConjugateCompound, TakesThePronominalAuxiliaries) {
   FormString form;

@@ -98,28 +98,26 @@ TEST_P(DefectiveGuardTest, RefusesOnlyTheMissingForms) {
   EXPECT_EQ(CoreConjugated(c.verb, c.person, c.tense).empty(), c.refused);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PresentIndicative, DefectiveGuardTest,
-    ::testing::Values(GuardCase{u"aplacer", 2, 0, false}, GuardCase{u"aplacer", 5, 0, false},
-                      GuardCase{u"aplacer", 0, 0, true}, GuardCase{u"aplacer", 3, 0, true},
-                      GuardCase{u"balbucir", 0, 0, true}, GuardCase{u"balbucir", 1, 0, false},
-                      GuardCase{u"despavorir", 2, 0, true}, GuardCase{u"adir", 2, 0, true},
-                      GuardCase{u"acaecer", 2, 0, false}, GuardCase{u"acaecer", 0, 0, true},
-                      GuardCase{u"abolir", 3, 0, false}, GuardCase{u"abolir", 4, 0, false},
-                      GuardCase{u"abolir", 0, 0, true}, GuardCase{u"concernir", 2, 0, false}, GuardCase{u"concernir", 3, 0, true},
-                      GuardCase{u"garantir", 3, 0, false}));
+INSTANTIATE_TEST_SUITE_P(PresentIndicative, DefectiveGuardTest,
+                         ::testing::Values(GuardCase{u"aplacer", 2, 0, false}, GuardCase{u"aplacer", 5, 0, false},
+                                           GuardCase{u"aplacer", 0, 0, true}, GuardCase{u"aplacer", 3, 0, true},
+                                           GuardCase{u"balbucir", 0, 0, true}, GuardCase{u"balbucir", 1, 0, false},
+                                           GuardCase{u"despavorir", 2, 0, true}, GuardCase{u"adir", 2, 0, true},
+                                           GuardCase{u"acaecer", 2, 0, false}, GuardCase{u"acaecer", 0, 0, true},
+                                           GuardCase{u"abolir", 3, 0, false}, GuardCase{u"abolir", 4, 0, false},
+                                           GuardCase{u"abolir", 0, 0, true}, GuardCase{u"concernir", 2, 0, false},
+                                           GuardCase{u"concernir", 3, 0, true}, GuardCase{u"garantir", 3, 0, false}));
 
-INSTANTIATE_TEST_SUITE_P(
-    OtherTenses, DefectiveGuardTest,
-    ::testing::Values(GuardCase{u"aplacer", 2, 1, false}, GuardCase{u"aplacer", 2, 2, true},
-                      GuardCase{u"aplacer", 5, 5, true}, GuardCase{u"balbucir", 1, 8, false},
-                      GuardCase{u"balbucir", 4, 8, false}, GuardCase{u"balbucir", 3, 8, true},
-                      GuardCase{u"balbucir", 0, 5, true}, GuardCase{u"balbucir", 0, 2, false},
-                      GuardCase{u"adir", 2, 1, true}, GuardCase{u"despavorir", 2, 3, true},
-                      GuardCase{u"abolir", 0, 5, true}, GuardCase{u"abolir", 4, 8, false},
-                      GuardCase{u"abolir", 1, 8, true}, GuardCase{u"abolir", 0, 2, false},
-                      GuardCase{u"abolir", 0, 1, false}, GuardCase{u"atañer", 5, 2, false},
-                      GuardCase{u"acaecer", 3, 3, true}));
+INSTANTIATE_TEST_SUITE_P(OtherTenses, DefectiveGuardTest,
+                         ::testing::Values(GuardCase{u"aplacer", 2, 1, false}, GuardCase{u"aplacer", 2, 2, true},
+                                           GuardCase{u"aplacer", 5, 5, true}, GuardCase{u"balbucir", 1, 8, false},
+                                           GuardCase{u"balbucir", 4, 8, false}, GuardCase{u"balbucir", 3, 8, true},
+                                           GuardCase{u"balbucir", 0, 5, true}, GuardCase{u"balbucir", 0, 2, false},
+                                           GuardCase{u"adir", 2, 1, true}, GuardCase{u"despavorir", 2, 3, true},
+                                           GuardCase{u"abolir", 0, 5, true}, GuardCase{u"abolir", 4, 8, false},
+                                           GuardCase{u"abolir", 1, 8, true}, GuardCase{u"abolir", 0, 2, false},
+                                           GuardCase{u"abolir", 0, 1, false}, GuardCase{u"atañer", 5, 2, false},
+                                           GuardCase{u"acaecer", 3, 3, true}));
 
 TEST(ConjugateCore, KeepsTheInfinitiveOfParticipleOnlyVerbs) {
   EXPECT_EQ(CoreConjugated(u"despavorir", 0, kInfinitive), u"despavorir");
@@ -128,9 +126,28 @@ TEST(ConjugateCore, KeepsTheInfinitiveOfParticipleOnlyVerbs) {
 // Nothing on the engine's path fails, whatever it is given.
 TEST(Conjugate, SurvivesOddInput) {
   const std::u16string odd[] = {
-      u"", u" ", u"a", u"r", u"se", u"ar", u"ír", u"ese", u"123", u"a/b", u"hablar/comer", u"\t\n",
-      std::u16string(5000, u'a') + u"ar", std::u16string(3000, u'e') + u"se", u"ĀŁŒΣar", u"\U0001F600",
-      u"x\U0001F600r", std::u16string{char16_t(0xD800)} + u"ar", u"ÁÉÍÓÚ", u"tener", u"quer", u"ver",
+      u"",
+      u" ",
+      u"a",
+      u"r",
+      u"se",
+      u"ar",
+      u"ír",
+      u"ese",
+      u"123",
+      u"a/b",
+      u"hablar/comer",
+      u"\t\n",
+      std::u16string(5000, u'a') + u"ar",
+      std::u16string(3000, u'e') + u"se",
+      u"ĀŁŒΣar",
+      u"\U0001F600",
+      u"x\U0001F600r",
+      std::u16string{char16_t(0xD800)} + u"ar",
+      u"ÁÉÍÓÚ",
+      u"tener",
+      u"quer",
+      u"ver",
   };
   for (const std::u16string& verb : odd) {
     for (int tense = -2; tense <= 25; ++tense) {

@@ -38,9 +38,7 @@ inline std::u16string CoreConjugated(std::u16string_view verb, int person, int t
 template <int Tense>
 class TenseTable : public ::testing::TestWithParam<FormCase> {
  protected:
-  void ExpectTheForm() const {
-    EXPECT_EQ(Conjugated(GetParam().verb, GetParam().person, Tense), GetParam().expected);
-  }
+  void ExpectTheForm() const { EXPECT_EQ(Conjugated(GetParam().verb, GetParam().person, Tense), GetParam().expected); }
 };
 
 // A row of a table across tenses.

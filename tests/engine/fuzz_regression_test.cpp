@@ -27,14 +27,15 @@ TEST_P(FormShapeFaultTest, TellsEachFault) {
   EXPECT_EQ(FormShapeFault(GetParam().form).empty(), GetParam().wellShaped);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, FormShapeFaultTest,
-    ::testing::Values(ShapeCase{u"", true}, ShapeCase{u"hablo", true}, ShapeCase{u"me lavo", true},
-                      ShapeCase{u"lavara/lavase", true}, ShapeCase{u"he hablado/hube hablado", true},
-                      ShapeCase{u"habló", true}, ShapeCase{u"Hablo", false}, ShapeCase{u"hablÓ", false},
-                      ShapeCase{u"/", false}, ShapeCase{u"/hablo", false}, ShapeCase{u"hablo/", false},
-                      ShapeCase{u"a//b", false}, ShapeCase{u"a /b", false}, ShapeCase{u"a/ b", false},
-                      ShapeCase{u"a/\tb", false}));
+INSTANTIATE_TEST_SUITE_P(Forms, FormShapeFaultTest,
+                         ::testing::Values(ShapeCase{u"", true}, ShapeCase{u"hablo", true}, ShapeCase{u"me lavo", true},
+                                           ShapeCase{u"lavara/lavase", true},
+                                           ShapeCase{u"he hablado/hube hablado", true}, ShapeCase{u"habló", true},
+                                           ShapeCase{u"Hablo", false}, ShapeCase{u"hablÓ", false},
+                                           ShapeCase{u"/", false}, ShapeCase{u"/hablo", false},
+                                           ShapeCase{u"hablo/", false}, ShapeCase{u"a//b", false},
+                                           ShapeCase{u"a /b", false}, ShapeCase{u"a/ b", false},
+                                           ShapeCase{u"a/\tb", false}));
 
 // Every tense and person of the verb; the first ill-shaped form is reported.
 void ExpectWellShapedEverywhere(std::u16string_view verb) {

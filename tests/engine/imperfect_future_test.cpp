@@ -12,19 +12,21 @@ using ImperfectIndicative = testing::TenseTable<kImperfectIndicative>;
 
 TEST_P(ImperfectIndicative, GivesTheForm) { ExpectTheForm(); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Verbs, ImperfectIndicative,
-    ::testing::Values(FormCase{u"hablar", 0, u"hablaba"}, FormCase{u"hablar", 3, u"hablábamos"},
-                      FormCase{u"hablar", 4, u"hablabais"}, FormCase{u"comer", 3, u"comíamos"},
-                      FormCase{u"comer", 4, u"comíais"}, FormCase{u"vivir", 5, u"vivían"}, FormCase{u"dar", 1, u"dabas"},
-                      FormCase{u"haber", 2, u"había"}, FormCase{u"oír", 0, u"oía"}, FormCase{u"reír", 3, u"reíamos"},
-                      FormCase{u"ser", 3, u"éramos"}, FormCase{u"ser", 4, u"erais"}, FormCase{u"ir", 1, u"ibas"},
-                      FormCase{u"ir", 3, u"íbamos"}, FormCase{u"ir", 4, u"ibais"}, FormCase{u"ver", 0, u"veía"}, FormCase{u"ver", 1, u"veías"}, FormCase{u"ver", 3, u"veíamos"},
-                      FormCase{u"prever", 0, u"preveía"},
-                      FormCase{u"nevar", 2, u"nevaba"}, FormCase{u"nevar", 0, u""}, FormCase{u"soler", 2, u"solía"},
-                      FormCase{u"abolir", 0, u"abolía"}, FormCase{u"atañer", 5, u"atañían"},
-                      FormCase{u"aplacer", 2, u"aplacía"}, FormCase{u"acontecer", 2, u"acontecía"},
-                      FormCase{u"acontecer", 5, u"acontecían"}, FormCase{u"acontecer", 0, u""}));
+INSTANTIATE_TEST_SUITE_P(Verbs, ImperfectIndicative,
+                         ::testing::Values(FormCase{u"hablar", 0, u"hablaba"}, FormCase{u"hablar", 3, u"hablábamos"},
+                                           FormCase{u"hablar", 4, u"hablabais"}, FormCase{u"comer", 3, u"comíamos"},
+                                           FormCase{u"comer", 4, u"comíais"}, FormCase{u"vivir", 5, u"vivían"},
+                                           FormCase{u"dar", 1, u"dabas"}, FormCase{u"haber", 2, u"había"},
+                                           FormCase{u"oír", 0, u"oía"}, FormCase{u"reír", 3, u"reíamos"},
+                                           FormCase{u"ser", 3, u"éramos"}, FormCase{u"ser", 4, u"erais"},
+                                           FormCase{u"ir", 1, u"ibas"}, FormCase{u"ir", 3, u"íbamos"},
+                                           FormCase{u"ir", 4, u"ibais"}, FormCase{u"ver", 0, u"veía"},
+                                           FormCase{u"ver", 1, u"veías"}, FormCase{u"ver", 3, u"veíamos"},
+                                           FormCase{u"prever", 0, u"preveía"}, FormCase{u"nevar", 2, u"nevaba"},
+                                           FormCase{u"nevar", 0, u""}, FormCase{u"soler", 2, u"solía"},
+                                           FormCase{u"abolir", 0, u"abolía"}, FormCase{u"atañer", 5, u"atañían"},
+                                           FormCase{u"aplacer", 2, u"aplacía"}, FormCase{u"acontecer", 2, u"acontecía"},
+                                           FormCase{u"acontecer", 5, u"acontecían"}, FormCase{u"acontecer", 0, u""}));
 
 struct FutureCase {
   std::u16string_view verb;
@@ -42,15 +44,14 @@ TEST_P(FutureAndConditional, ShareTheirStem) {
   EXPECT_EQ(testing::Conjugated(GetParam().verb, GetParam().person, kConditional), GetParam().conditional);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Regular, FutureAndConditional,
-    ::testing::Values(FutureCase{u"hablar", 0, u"hablaré", u"hablaría"},
-                      FutureCase{u"hablar", 3, u"hablaremos", u"hablaríamos"},
-                      FutureCase{u"hablar", 4, u"hablaréis", u"hablaríais"},
-                      FutureCase{u"comer", 3, u"comeremos", u"comeríamos"},
-                      FutureCase{u"vivir", 4, u"viviréis", u"viviríais"},
-                      FutureCase{u"hablar", 5, u"hablarán", u"hablarían"},
-                      FutureCase{u"abolir", 1, u"abolirás", u"abolirías"}));
+INSTANTIATE_TEST_SUITE_P(Regular, FutureAndConditional,
+                         ::testing::Values(FutureCase{u"hablar", 0, u"hablaré", u"hablaría"},
+                                           FutureCase{u"hablar", 3, u"hablaremos", u"hablaríamos"},
+                                           FutureCase{u"hablar", 4, u"hablaréis", u"hablaríais"},
+                                           FutureCase{u"comer", 3, u"comeremos", u"comeríamos"},
+                                           FutureCase{u"vivir", 4, u"viviréis", u"viviríais"},
+                                           FutureCase{u"hablar", 5, u"hablarán", u"hablarían"},
+                                           FutureCase{u"abolir", 1, u"abolirás", u"abolirías"}));
 
 INSTANTIATE_TEST_SUITE_P(
     IrregularStems, FutureAndConditional,
@@ -68,21 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
         FutureCase{u"convenir", 2, u"convendrá", u"convendría"}));
 
 // Compounds go like their simple verb.
-INSTANTIATE_TEST_SUITE_P(
-    Compounds, FutureAndConditional,
-    ::testing::Values(FutureCase{u"predecir", 0, u"prediré/predeciré", u"prediría/predeciría"},
-                      FutureCase{u"contradecir", 3, u"contradiremos/contradeciremos", u"contradiríamos/contradeciríamos"},
-                      FutureCase{u"desdecir", 0, u"desdiré", u"desdiría"},
-                      FutureCase{u"bendecir", 0, u"bendeciré", u"bendeciría"},
-                      FutureCase{u"deshacer", 0, u"desharé", u"desharía"},
-                      FutureCase{u"sobresalir", 5, u"sobresaldrán", u"sobresaldrían"}));
+INSTANTIATE_TEST_SUITE_P(Compounds, FutureAndConditional,
+                         ::testing::Values(FutureCase{u"predecir", 0, u"prediré/predeciré", u"prediría/predeciría"},
+                                           FutureCase{u"contradecir", 3, u"contradiremos/contradeciremos",
+                                                      u"contradiríamos/contradeciríamos"},
+                                           FutureCase{u"desdecir", 0, u"desdiré", u"desdiría"},
+                                           FutureCase{u"bendecir", 0, u"bendeciré", u"bendeciría"},
+                                           FutureCase{u"deshacer", 0, u"desharé", u"desharía"},
+                                           FutureCase{u"sobresalir", 5, u"sobresaldrán", u"sobresaldrían"}));
 
 // An accented infinitive loses its accent.
-INSTANTIATE_TEST_SUITE_P(
-    InfinitiveAsStem, FutureAndConditional,
-    ::testing::Values(FutureCase{u"oír", 0, u"oiré", u"oiría"}, FutureCase{u"reír", 1, u"reirás", u"reirías"},
-                      FutureCase{u"freír", 3, u"freiremos", u"freiríamos"},
-                      FutureCase{u"sonreír", 0, u"sonreiré", u"sonreiría"}));
+INSTANTIATE_TEST_SUITE_P(InfinitiveAsStem, FutureAndConditional,
+                         ::testing::Values(FutureCase{u"oír", 0, u"oiré", u"oiría"},
+                                           FutureCase{u"reír", 1, u"reirás", u"reirías"},
+                                           FutureCase{u"freír", 3, u"freiremos", u"freiríamos"},
+                                           FutureCase{u"sonreír", 0, u"sonreiré", u"sonreiría"}));
 
 INSTANTIATE_TEST_SUITE_P(Refused, FutureAndConditional,
                          ::testing::Values(FutureCase{u"soler", 2, u"", u""},

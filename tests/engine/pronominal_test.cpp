@@ -17,14 +17,14 @@ TEST_P(Pronominal, PlacesThePronoun) {
   EXPECT_EQ(Conjugated(GetParam().verb, GetParam().person, GetParam().tense), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BeforeTheForm, Pronominal,
-    ::testing::Values(TenseCase{u"lavarse", 0, 0, u"me lavo"}, TenseCase{u"lavarse", 3, 0, u"nos lavamos"},
-                      TenseCase{u"lavarse", 5, 0, u"se lavan"},
-                      TenseCase{u"lavarse", 0, 6, u"me lavara/me lavase"},
-                      TenseCase{u"lavarse", 1, 11, u"te has lavado"},
-                      TenseCase{u"lavarse", 0, 17, u"me hubiera lavado/me hubiese lavado"},
-                      TenseCase{u"Acostarse ", 4, 2, u"os acostasteis"}));
+INSTANTIATE_TEST_SUITE_P(BeforeTheForm, Pronominal,
+                         ::testing::Values(TenseCase{u"lavarse", 0, 0, u"me lavo"},
+                                           TenseCase{u"lavarse", 3, 0, u"nos lavamos"},
+                                           TenseCase{u"lavarse", 5, 0, u"se lavan"},
+                                           TenseCase{u"lavarse", 0, 6, u"me lavara/me lavase"},
+                                           TenseCase{u"lavarse", 1, 11, u"te has lavado"},
+                                           TenseCase{u"lavarse", 0, 17, u"me hubiera lavado/me hubiese lavado"},
+                                           TenseCase{u"Acostarse ", 4, 2, u"os acostasteis"}));
 
 INSTANTIATE_TEST_SUITE_P(
     AttachedToTheEnd, Pronominal,
@@ -43,12 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TenseCase{u"lavarse", 2, 9, u"lavándose"}, TenseCase{u"divertirse", 2, 9, u"divirtiéndose"},
                       TenseCase{u"irse", 0, 9, u"yéndose"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    WithoutPerson, Pronominal,
-    ::testing::Values(TenseCase{u"lavarse", 2, 10, u""}, TenseCase{u"lavarse", 3, 19, u"haberse lavado"},
-                      TenseCase{u"lavarse", 0, 20, u"habiéndose lavado"},
-                      TenseCase{u"abolirse", 0, 0, u""}, TenseCase{u"lavarse", 0, 24, u""},
-                      TenseCase{u"lavarse", 0, 22, u""}, TenseCase{u"lavarse", 6, 19, u""}));
+INSTANTIATE_TEST_SUITE_P(WithoutPerson, Pronominal,
+                         ::testing::Values(TenseCase{u"lavarse", 2, 10, u""},
+                                           TenseCase{u"lavarse", 3, 19, u"haberse lavado"},
+                                           TenseCase{u"lavarse", 0, 20, u"habiéndose lavado"},
+                                           TenseCase{u"abolirse", 0, 0, u""}, TenseCase{u"lavarse", 0, 24, u""},
+                                           TenseCase{u"lavarse", 0, 22, u""}, TenseCase{u"lavarse", 6, 19, u""}));
 
 TEST(Pronominal, CompoundInfinitiveAndGerundIgnoreThePerson) {
   FormString haberse;

@@ -67,17 +67,14 @@ INSTANTIATE_TEST_SUITE_P(DiphthongizeStem, TextOperationTest,
                                            TextCase{OP(DiphthongizeStem), u"pl", u"pl"},
                                            TextCase{OP(DiphthongizeStem), u"", u""}));
 
-INSTANTIATE_TEST_SUITE_P(RaiseStemVowel, TextOperationTest,
-                         ::testing::Values(TextCase{OP(RaiseStemVowel), u"ped", u"pid"},
-                                           TextCase{OP(RaiseStemVowel), u"segu", u"sigu"},
-                                           TextCase{OP(RaiseStemVowel), u"eleg", u"elig"},
-                                           TextCase{OP(RaiseStemVowel), u"bendec", u"bendic"},
-                                           TextCase{OP(RaiseStemVowel), u"dorm", u"durm"},
-                                           TextCase{OP(RaiseStemVowel), u"pod", u"pud"},
-                                           TextCase{OP(RaiseStemVowel), u"vest", u"vist"},
-                                           TextCase{OP(RaiseStemVowel), u"hench", u"hinch"},
-                                           TextCase{OP(RaiseStemVowel), u"pid", u"pid"},
-                                           TextCase{OP(RaiseStemVowel), u"", u""}));
+INSTANTIATE_TEST_SUITE_P(
+    RaiseStemVowel, TextOperationTest,
+    ::testing::Values(TextCase{OP(RaiseStemVowel), u"ped", u"pid"}, TextCase{OP(RaiseStemVowel), u"segu", u"sigu"},
+                      TextCase{OP(RaiseStemVowel), u"eleg", u"elig"},
+                      TextCase{OP(RaiseStemVowel), u"bendec", u"bendic"},
+                      TextCase{OP(RaiseStemVowel), u"dorm", u"durm"}, TextCase{OP(RaiseStemVowel), u"pod", u"pud"},
+                      TextCase{OP(RaiseStemVowel), u"vest", u"vist"}, TextCase{OP(RaiseStemVowel), u"hench", u"hinch"},
+                      TextCase{OP(RaiseStemVowel), u"pid", u"pid"}, TextCase{OP(RaiseStemVowel), u"", u""}));
 
 #undef OP
 

@@ -43,14 +43,13 @@ TEST_P(AttachPrefixTest, KeepsTheStressOfTheForm) {
   EXPECT_EQ(AttachPrefix(GetParam().left, GetParam().right), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, AttachPrefixTest,
-    ::testing::Values(JoinCase{u"man", u"ten", u"mantén"}, JoinCase{u"su", u"pon", u"supón"},
-                      JoinCase{u"con", u"ven", u"convén"}, JoinCase{u"des", u"haz", u"deshaz"},
-                      JoinCase{u"pre", u"ves", u"prevés"}, JoinCase{u"pre", u"ve", u"prevé"},
-                      JoinCase{u"pre", u"veo", u"preveo"}, JoinCase{u"pre", u"veis", u"prevéis"},
-                      JoinCase{u"pre", u"vemos", u"prevemos"}, JoinCase{u"entre", u"ven", u"entrevén"},
-                      JoinCase{u"", u"ten", u"ten"}));
+INSTANTIATE_TEST_SUITE_P(Forms, AttachPrefixTest,
+                         ::testing::Values(JoinCase{u"man", u"ten", u"mantén"}, JoinCase{u"su", u"pon", u"supón"},
+                                           JoinCase{u"con", u"ven", u"convén"}, JoinCase{u"des", u"haz", u"deshaz"},
+                                           JoinCase{u"pre", u"ves", u"prevés"}, JoinCase{u"pre", u"ve", u"prevé"},
+                                           JoinCase{u"pre", u"veo", u"preveo"}, JoinCase{u"pre", u"veis", u"prevéis"},
+                                           JoinCase{u"pre", u"vemos", u"prevemos"},
+                                           JoinCase{u"entre", u"ven", u"entrevén"}, JoinCase{u"", u"ten", u"ten"}));
 
 struct WordCase {
   std::u16string_view word;

@@ -53,21 +53,22 @@ TEST(VerbData, NoVerbIsInTwoListsThatContradictEachOther) {
 // never be read: its analysis must show what its list says.
 TEST(VerbData, EveryListedEntryShowsWhatItsListSays) {
   const auto expectStemChange = [](const VerbList& list, StemChange change) {
-    for (std::u16string_view verb : list.Entries())
-      EXPECT_EQ(Analyse(verb).stemChange, change) << Name(verb);
+    for (std::u16string_view verb : list.Entries()) EXPECT_EQ(Analyse(verb).stemChange, change) << Name(verb);
   };
   expectStemChange(DiphthongVerbs, StemChange::kDiphthong);
   expectStemChange(SentirVerbs, StemChange::kDiphthongRaise);
   expectStemChange(PedirVerbs, StemChange::kRaise);
   for (const VerbList* list : {&HiatusVerbs, &StressedIarVerbs})
-    for (std::u16string_view verb : list->Entries()) EXPECT_EQ(Analyse(verb).stressedClose, StressedClose::kYes) << Name(verb);
+    for (std::u16string_view verb : list->Entries())
+      EXPECT_EQ(Analyse(verb).stressedClose, StressedClose::kYes) << Name(verb);
   for (std::u16string_view verb : TwoStressVerbs.Entries())
     EXPECT_EQ(Analyse(verb).stressedClose, StressedClose::kBoth) << Name(verb);
   for (std::u16string_view verb : AlsoRegularVerbs.Entries()) {
     EXPECT_TRUE(Analyse(verb).alsoRegular) << Name(verb);
     EXPECT_NE(Analyse(verb).stemChange, StemChange::kNone) << Name(verb) << " has no other stem";
   }
-  for (const VerbList* list : {&WeatherVerbs, &ThirdPersonVerbs, &DefectiveVerbs, &NonPersonalOnlyVerbs, &ParticipleOnlyVerbs})
+  for (const VerbList* list :
+       {&WeatherVerbs, &ThirdPersonVerbs, &DefectiveVerbs, &NonPersonalOnlyVerbs, &ParticipleOnlyVerbs})
     for (std::u16string_view verb : list->Entries()) EXPECT_NE(Analyse(verb).gaps, Gaps::kNone) << Name(verb);
 }
 
@@ -81,7 +82,8 @@ TEST(VerbData, ListedParticiplesArePairedWithTheirVerbs) {
     Conjugate(listed.verb, 0, kParticiple, participle);
     EXPECT_EQ(participle, listed.participle) << Name(listed.verb);
     ForEachAlternative(listed.participle, [&](std::u16string_view alternative) {
-      EXPECT_EQ(alternative.substr(0, 2), listed.verb.substr(0, 2)) << Name(alternative) << " is not of " << Name(listed.verb);
+      EXPECT_EQ(alternative.substr(0, 2), listed.verb.substr(0, 2))
+          << Name(alternative) << " is not of " << Name(listed.verb);
       EXPECT_TRUE(alternative.ends_with(u"do") || alternative.ends_with(u"to") || alternative.ends_with(u"so") ||
                   alternative.ends_with(u"cho"))
           << Name(alternative);

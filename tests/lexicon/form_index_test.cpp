@@ -64,35 +64,40 @@ TEST_P(FormAnalysis, GivesEveryVerbTenseAndPerson) {
   EXPECT_EQ(Described(GroupAnalyses(SpanishIndex().Analyse(GetParam().typed))), Described(GetParam().groups));
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, FormAnalysis, ::testing::Values(
-    AnalysisCase{u"fui", {{u"fui", {u"ir", u"ser"}, kPreterite, 0}}},
-    AnalysisCase{u"fue", {{u"fue", {u"ir", u"ser"}, kPreterite, 2}}},
-    AnalysisCase{u"quepa", {{u"quepa", {u"caber"}, kPresentSubjunctive, 0},
-                            {u"quepa", {u"caber"}, kPresentSubjunctive, 2},
-                            {u"quepa", {u"caber"}, kImperative, 2}}},
-    // A verb with "se" in one word.
-    AnalysisCase{u"vámonos", {{u"vámonos", {u"irse"}, kImperative, 3}}},
-    AnalysisCase{u"lávate", {{u"lávate", {u"lavarse"}, kImperative, 1}}},
-    // Gerunds and participles: one analysis, not six persons.
-    AnalysisCase{u"riendo", {{u"riendo", {u"reír"}, kGerund, kNoPerson}}},
-    AnalysisCase{u"oído", {{u"oído", {u"oír"}, kParticiple, kNoPerson}}},
-    // Compound forms: haber and the participle; with a reflexive pronoun.
-    AnalysisCase{u"hubiéramos hablado", {{u"hubiéramos hablado", {u"hablar"}, kPluperfectSubjunctive, 3}}},
-    AnalysisCase{u"habiendo comido", {{u"habiendo comido", {u"comer"}, kCompoundGerund, kNoPerson}}},
-    AnalysisCase{u"nos hubiéramos lavado", {{u"nos hubiéramos lavado", {u"lavarse"}, kPluperfectSubjunctive, 3}}},
-    AnalysisCase{u"me lavo", {{u"me lavo", {u"lavarse"}, kPresentIndicative, 0}}},
-    // Case, accents and blanks forgiven; the accents shown.
-    AnalysisCase{u"FUI", {{u"fui", {u"ir", u"ser"}, kPreterite, 0}}},
-    AnalysisCase{u"vamonos", {{u"vámonos", {u"irse"}, kImperative, 3, false}}},
-    AnalysisCase{u"fuí", {{u"fui", {u"ir", u"ser"}, kPreterite, 0, false}}},
-    AnalysisCase{u"  Hubieramos\t hablado ", {{u"hubiéramos hablado", {u"hablar"}, kPluperfectSubjunctive, 3, false}}},
-    // The forms typed with their accents first, then those that differ by them.
-    AnalysisCase{u"hablara", {{u"hablara", {u"hablar"}, kImperfectSubjunctive, 0},
-                              {u"hablara", {u"hablar"}, kImperfectSubjunctive, 2},
-                              {u"hablará", {u"hablar"}, kFuture, 2, false}}},
-    // No verb gives these.
-    AnalysisCase{u"xyzzy", {}}, AnalysisCase{u"", {}}, AnalysisCase{u"hablado hablado", {}},
-    AnalysisCase{u"casa casa casa", {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FormAnalysis,
+    ::testing::Values(
+        AnalysisCase{u"fui", {{u"fui", {u"ir", u"ser"}, kPreterite, 0}}},
+        AnalysisCase{u"fue", {{u"fue", {u"ir", u"ser"}, kPreterite, 2}}},
+        AnalysisCase{u"quepa",
+                     {{u"quepa", {u"caber"}, kPresentSubjunctive, 0},
+                      {u"quepa", {u"caber"}, kPresentSubjunctive, 2},
+                      {u"quepa", {u"caber"}, kImperative, 2}}},
+        // A verb with "se" in one word.
+        AnalysisCase{u"vámonos", {{u"vámonos", {u"irse"}, kImperative, 3}}},
+        AnalysisCase{u"lávate", {{u"lávate", {u"lavarse"}, kImperative, 1}}},
+        // Gerunds and participles: one analysis, not six persons.
+        AnalysisCase{u"riendo", {{u"riendo", {u"reír"}, kGerund, kNoPerson}}},
+        AnalysisCase{u"oído", {{u"oído", {u"oír"}, kParticiple, kNoPerson}}},
+        // Compound forms: haber and the participle; with a reflexive pronoun.
+        AnalysisCase{u"hubiéramos hablado", {{u"hubiéramos hablado", {u"hablar"}, kPluperfectSubjunctive, 3}}},
+        AnalysisCase{u"habiendo comido", {{u"habiendo comido", {u"comer"}, kCompoundGerund, kNoPerson}}},
+        AnalysisCase{u"nos hubiéramos lavado", {{u"nos hubiéramos lavado", {u"lavarse"}, kPluperfectSubjunctive, 3}}},
+        AnalysisCase{u"me lavo", {{u"me lavo", {u"lavarse"}, kPresentIndicative, 0}}},
+        // Case, accents and blanks forgiven; the accents shown.
+        AnalysisCase{u"FUI", {{u"fui", {u"ir", u"ser"}, kPreterite, 0}}},
+        AnalysisCase{u"vamonos", {{u"vámonos", {u"irse"}, kImperative, 3, false}}},
+        AnalysisCase{u"fuí", {{u"fui", {u"ir", u"ser"}, kPreterite, 0, false}}},
+        AnalysisCase{u"  Hubieramos\t hablado ",
+                     {{u"hubiéramos hablado", {u"hablar"}, kPluperfectSubjunctive, 3, false}}},
+        // The forms typed with their accents first, then those that differ by them.
+        AnalysisCase{u"hablara",
+                     {{u"hablara", {u"hablar"}, kImperfectSubjunctive, 0},
+                      {u"hablara", {u"hablar"}, kImperfectSubjunctive, 2},
+                      {u"hablará", {u"hablar"}, kFuture, 2, false}}},
+        // No verb gives these.
+        AnalysisCase{u"xyzzy", {}}, AnalysisCase{u"", {}}, AnalysisCase{u"hablado hablado", {}},
+        AnalysisCase{u"casa casa casa", {}}));
 
 TEST(FormIndex, ShowsTheFormAsWrittenForEachAnalysis) {
   const auto analyses = SpanishIndex().Analyse(u"VAMONOS");

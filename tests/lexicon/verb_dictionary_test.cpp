@@ -34,26 +34,26 @@ void PrintTo(const KnownCase& c, std::ostream* os) { *os << '"' << EncodeUtf8(c.
 
 class KnownVerb : public ::testing::TestWithParam<KnownCase> {};
 
-TEST_P(KnownVerb, IsDecidedFromTheDictionary) {
-  EXPECT_EQ(Spanish().IsKnownVerb(GetParam().word), GetParam().known);
-}
+TEST_P(KnownVerb, IsDecidedFromTheDictionary) { EXPECT_EQ(Spanish().IsKnownVerb(GetParam().word), GetParam().known); }
 
-INSTANTIATE_TEST_SUITE_P(Words, KnownVerb, ::testing::Values(
-    // Entries with conjugation classes.
-    KnownCase{u"hablar", true}, KnownCase{u"tener", true}, KnownCase{u"reír", true}, KnownCase{u"ser", true},
-    // Irregular verbs the dictionary lists without flags, their forms apart.
-    KnownCase{u"poder", true}, KnownCase{u"ir", true}, KnownCase{u"estar", true}, KnownCase{u"soler", true},
-    // A verb made by a prefix its entry allows ("des" + "concertar").
-    KnownCase{u"desconcertar", true}, KnownCase{u"rellenar", true},
-    // Pronominal verbs: through their plain verb, or listed alone.
-    KnownCase{u"lavarse", true}, KnownCase{u"irse", true}, KnownCase{u"antojarse", true},
-    // Case and surrounding blanks do not matter.
-    KnownCase{u"  Hablar ", true}, KnownCase{u"PODER", true},
-    // Not verbs: nonsense, nouns, a form, an archaic infinitive the dictionary
-    // does not conjugate, a missing accent.
-    KnownCase{u"xyzzy", false}, KnownCase{u"casa", false}, KnownCase{u"lugar", false},
-    KnownCase{u"par", false}, KnownCase{u"hablo", false}, KnownCase{u"abaldonar", false},
-    KnownCase{u"reir", false}, KnownCase{u"", false}, KnownCase{u"se", false}, KnownCase{u"xyzzyse", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Words, KnownVerb,
+    ::testing::Values(
+        // Entries with conjugation classes.
+        KnownCase{u"hablar", true}, KnownCase{u"tener", true}, KnownCase{u"reír", true}, KnownCase{u"ser", true},
+        // Irregular verbs the dictionary lists without flags, their forms apart.
+        KnownCase{u"poder", true}, KnownCase{u"ir", true}, KnownCase{u"estar", true}, KnownCase{u"soler", true},
+        // A verb made by a prefix its entry allows ("des" + "concertar").
+        KnownCase{u"desconcertar", true}, KnownCase{u"rellenar", true},
+        // Pronominal verbs: through their plain verb, or listed alone.
+        KnownCase{u"lavarse", true}, KnownCase{u"irse", true}, KnownCase{u"antojarse", true},
+        // Case and surrounding blanks do not matter.
+        KnownCase{u"  Hablar ", true}, KnownCase{u"PODER", true},
+        // Not verbs: nonsense, nouns, a form, an archaic infinitive the dictionary
+        // does not conjugate, a missing accent.
+        KnownCase{u"xyzzy", false}, KnownCase{u"casa", false}, KnownCase{u"lugar", false}, KnownCase{u"par", false},
+        KnownCase{u"hablo", false}, KnownCase{u"abaldonar", false}, KnownCase{u"reir", false}, KnownCase{u"", false},
+        KnownCase{u"se", false}, KnownCase{u"xyzzyse", false}));
 
 TEST(VerbDictionary, ListsAboutTenThousandVerbsSortedOnce) {
   const auto& verbs = Spanish().Verbs();
@@ -106,13 +106,13 @@ TEST_P(Suggestion, PutsTheMeantVerbFirst) {
   for (const auto& verb : suggestions) EXPECT_TRUE(Spanish().IsKnownVerb(verb)) << EncodeUtf8(verb);
 }
 
-INSTANTIATE_TEST_SUITE_P(Slips, Suggestion, ::testing::Values(
-    SuggestionCase{u"pensr", u"pensar"},       // a letter missed
-    SuggestionCase{u"ablar", u"hablar"},       // the silent h
-    SuggestionCase{u"reir", u"reír"},          // the accent
-    SuggestionCase{u"bivir", u"vivir"},        // b for v
-    SuggestionCase{u"tenre", u"tener"},        // two letters swapped
-    SuggestionCase{u"Lavarce", u"lavarse"}));  // a pronominal verb, c for s
+INSTANTIATE_TEST_SUITE_P(Slips, Suggestion,
+                         ::testing::Values(SuggestionCase{u"pensr", u"pensar"},       // a letter missed
+                                           SuggestionCase{u"ablar", u"hablar"},       // the silent h
+                                           SuggestionCase{u"reir", u"reír"},          // the accent
+                                           SuggestionCase{u"bivir", u"vivir"},        // b for v
+                                           SuggestionCase{u"tenre", u"tener"},        // two letters swapped
+                                           SuggestionCase{u"Lavarce", u"lavarse"}));  // a pronominal verb, c for s
 
 // A form typed for its verb: the verbs it is a form of come first.
 TEST(SuggestVerbs, PutsTheVerbsOfAFormFirst) {
@@ -199,18 +199,17 @@ TEST_F(BrokenDictionary, AWordFileWithoutVerbsIsUnreadable) {
 // A small dictionary of this layout is read like the real one: conjugation
 // classes, prefixes with their conditions, names and nouns left out.
 TEST_F(BrokenDictionary, ASmallDictionaryOfTheSameLayoutIsRead) {
-  const DictionaryFiles files{
-      Write("es.aff",
-            "SET UTF-8\nFLAG UTF-8\n"
-            "PFX h Y 2\nPFX h 0 des [^s]\nPFX h 0 de s\n"
-            "PFX u Y 1\nPFX u e trans e[^s]\n"
-            "SFX R Y 1\nSFX R r ndo ar\n"),
-      Write("es.dic", "6\nhablar/R\ncasa/Sh\nTodar/R\nconcertar/Rh\nsalar/Rh\nenvasar/Ru\n")};
+  const DictionaryFiles files{Write("es.aff",
+                                    "SET UTF-8\nFLAG UTF-8\n"
+                                    "PFX h Y 2\nPFX h 0 des [^s]\nPFX h 0 de s\n"
+                                    "PFX u Y 1\nPFX u e trans e[^s]\n"
+                                    "SFX R Y 1\nSFX R r ndo ar\n"),
+                              Write("es.dic", "6\nhablar/R\ncasa/Sh\nTodar/R\nconcertar/Rh\nsalar/Rh\nenvasar/Ru\n")};
   const auto dictionary = VerbDictionary::Load(files, {});
   EXPECT_EQ(dictionary.Status(), DictionaryStatus::kLoaded);
   // The rule of flag u strips "e" and writes "trans": "envasar" gives "transnvasar".
-  const std::vector<std::u16string> expected = {u"concertar", u"desalar",   u"desconcertar", u"envasar",
-                                                u"hablar",    u"salar",     u"transnvasar"};
+  const std::vector<std::u16string> expected = {u"concertar", u"desalar", u"desconcertar", u"envasar",
+                                                u"hablar",    u"salar",   u"transnvasar"};
   EXPECT_EQ(dictionary.Verbs(), expected);
 }
 

@@ -33,19 +33,24 @@ TEST_P(RuleLinesTest, TellTheRuleThatMadeTheForm) {
 INSTANTIATE_TEST_SUITE_P(
     Models, RuleLinesTest,
     ::testing::Values(
-        ExplanationCase{u"pensar", kPresentIndicative, 0,
-                        u"Sous l'accent, le e du radical devient ie : pienso, piensas, piensa, piensan ; pas à nosotros "
-                        u"ni vosotros."},
-        ExplanationCase{u"contar", kPresentSubjunctive, 2,
-                        u"Sous l'accent, le o du radical devient ue : cuente, cuentes, cuente, cuenten ; pas à nosotros "
-                        u"ni vosotros."},
+        ExplanationCase{
+            u"pensar", kPresentIndicative, 0,
+            u"Sous l'accent, le e du radical devient ie : pienso, piensas, piensa, piensan ; pas à nosotros "
+            u"ni vosotros."},
+        ExplanationCase{
+            u"contar", kPresentSubjunctive, 2,
+            u"Sous l'accent, le o du radical devient ue : cuente, cuentes, cuente, cuenten ; pas à nosotros "
+            u"ni vosotros."},
         ExplanationCase{u"pedir", kPreterite, 2,
                         u"Le e du radical devient i à la 3e personne du passé simple : pidió, pidieron."},
-        ExplanationCase{u"tener", kPresentIndicative, 0, u"À la 1re personne du présent, un g s'ajoute au radical : tengo."},
+        ExplanationCase{u"tener", kPresentIndicative, 0,
+                        u"À la 1re personne du présent, un g s'ajoute au radical : tengo."},
         ExplanationCase{u"conocer", kPresentIndicative, 0, u"Devant -o et -a, le c du radical devient zc : conozco."},
-        ExplanationCase{u"querer", kPreterite, 0,
-                        u"Passé simple irrégulier : radical quis- et terminaisons sans accent (-e, -iste, -o...) : quise."},
-        ExplanationCase{u"poner", kConditional, 3, u"Futur et conditionnel sur le radical irrégulier pondr- : pondríamos."},
+        ExplanationCase{
+            u"querer", kPreterite, 0,
+            u"Passé simple irrégulier : radical quis- et terminaisons sans accent (-e, -iste, -o...) : quise."},
+        ExplanationCase{u"poner", kConditional, 3,
+                        u"Futur et conditionnel sur le radical irrégulier pondr- : pondríamos."},
         ExplanationCase{u"ser", kImperfectIndicative, 0, u"Forme irrégulière, à apprendre telle quelle : era."},
         ExplanationCase{u"mantener", kPresentIndicative, 0,
                         u"mantener se conjugue comme tener, précédé de man- : mantengo."},

@@ -47,12 +47,15 @@ using std::chrono::year;
 INSTANTIATE_TEST_SUITE_P(
     Cases, NextReview,
     ::testing::Values(
-        NextReviewCase{{year{2024} / 12 / 17, 14, 0}, 2024,
+        NextReviewCase{{year{2024} / 12 / 17, 14, 0},
+                       2024,
                        u"Rien à réviser pour l'instant : la prochaine révision est prévue le 17 décembre à 14 h."},
-        NextReviewCase{{year{2025} / 1 / 1, 9, 5}, 2024,
+        NextReviewCase{{year{2025} / 1 / 1, 9, 5},
+                       2024,
                        u"Rien à réviser pour l'instant : la prochaine révision est prévue le 1er janvier 2025 à 9 h "
                        u"05."},
-        NextReviewCase{{year{2024} / 8 / 31, 0, 30}, 2024,
+        NextReviewCase{{year{2024} / 8 / 31, 0, 30},
+                       2024,
                        u"Rien à réviser pour l'instant : la prochaine révision est prévue le 31 août à 0 h 30."}));
 
 TEST(ReviewTexts, AlternativesPersonsAndCounts) {

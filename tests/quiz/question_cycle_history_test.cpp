@@ -45,8 +45,8 @@ class RememberingCycle : public QuestionCycleTest {
     FormString expected;
     Conjugate(item.verb, item.person, item.tense, expected);
     const Verdict verdict = JudgeAnswer(typed, {item.verb, item.tense, item.person, expected}, accents);
-    return {clock.now, cycle.Answers().front().answer.test, item, std::u16string(typed), expected, verdict.Counts(),
-            std::string(verdict.mistake)};
+    return {clock.now,        cycle.Answers().front().answer.test, item, std::u16string(typed), expected,
+            verdict.Counts(), std::string(verdict.mistake)};
   }
   void Record(Time time, Item item, bool right) {
     FormString expected;
@@ -67,8 +67,8 @@ TEST_F(RememberingCycle, EachAnswerIsKeptAsTypedWhenItsVerdictShowsWithItsKind) 
     clock.now += 1min;
   };
   answer({u"tener", kPreterite, 0}, u"  Tuve ");
-  answer({u"hablar", kPreterite, 2}, u"hablo");   // another form of the verb: wrong
-  answer({u"ser", kPreterite, 1}, u"fuíste");     // wrong by its accent only: counts
+  answer({u"hablar", kPreterite, 2}, u"hablo");  // another form of the verb: wrong
+  answer({u"ser", kPreterite, 1}, u"fuíste");    // wrong by its accent only: counts
   EXPECT_EQ(history.TestAnswers(expected.front().test), expected);
   ASSERT_EQ(cycle.Answers().size(), 3u);
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(cycle.Answers()[i].answer, expected[i]);
@@ -98,9 +98,9 @@ TEST_F(RememberingCycle, AHistoryThatStopsKeepingIsSaidOnceAndTheTestGoesOn) {
   // The first line of each verdict: the lines after it explain.
   std::vector<std::u16string> firstLines;
   for (const std::u16string& message : view.messages) firstLines.push_back(message.substr(0, message.find(u'\n')));
-  EXPECT_EQ(firstLines, (std::vector<std::u16string>{u"Juste !", u"Juste !",
-                                                        u"L'historique ne peut pas être enregistré.",
-                                                        text::WrongAnswerText(u"tiene", u"tener", 2, 0)}));
+  EXPECT_EQ(firstLines,
+            (std::vector<std::u16string>{u"Juste !", u"Juste !", u"L'historique ne peut pas être enregistré.",
+                                         text::WrongAnswerText(u"tiene", u"tener", 2, 0)}));
   EXPECT_EQ(cycle.State().QuestionNumber, 4);
   EXPECT_EQ(history.TestAnswers(cycle.Answers().front().answer.test).size(), 1u);
   // The test's own list keeps every answer for the review.
@@ -165,14 +165,14 @@ TEST_F(RememberingCycle, RefaireMesErreursAsksTheMissedQuestionsAgainOneEach) {
 // across tenses; vosotros left out when the learner leaves it out.
 TEST_F(RememberingCycle, RevisionAsksWhatIsDueMostOverdueFirstAcrossTenses) {
   testing::ScopedTimeZone zone(testing::kParisTime);
-  clock.now = Utc(2024, 12, 10, 9);                                    // 10:00 in Paris
-  Record(clock.now - 10 * 24h, {u"tener", kPreterite, 0}, true);       // due 7 days ago
-  Record(clock.now - 5 * 24h, {u"ser", kPresentIndicative, 1}, false);  // due 4 days ago
+  clock.now = Utc(2024, 12, 10, 9);                                       // 10:00 in Paris
+  Record(clock.now - 10 * 24h, {u"tener", kPreterite, 0}, true);          // due 7 days ago
+  Record(clock.now - 5 * 24h, {u"ser", kPresentIndicative, 1}, false);    // due 4 days ago
   Record(clock.now - 3 * 24h, {u"comer", kPresentIndicative, 4}, false);  // vosotros, due 2 days ago
-  Record(clock.now - 2 * 24h, {u"hablar", kImperative, 2}, false);     // due yesterday
-  Record(clock.now - 14h, {u"vivir", kGerund, 0}, false);              // due tonight at 20:00
-  Record(clock.now - 1h, {u"ir", kPresentIndicative, 3}, true);        // due in 3 days
-  PracticeChoices choices = InTense(kConditional);                     // the tenses ticked do not matter
+  Record(clock.now - 2 * 24h, {u"hablar", kImperative, 2}, false);        // due yesterday
+  Record(clock.now - 14h, {u"vivir", kGerund, 0}, false);                 // due tonight at 20:00
+  Record(clock.now - 1h, {u"ir", kPresentIndicative, 3}, true);           // due in 3 days
+  PracticeChoices choices = InTense(kConditional);                        // the tenses ticked do not matter
   choices.vosotros = false;
 
   ASSERT_TRUE(cycle.ChooseDueItems(choices));
@@ -236,7 +236,10 @@ INSTANTIATE_TEST_SUITE_P(
                        u"Rien à réviser pour l'instant : la prochaine révision est prévue le 17 décembre à 14 h."},
         NothingDueCase{"nothing_answered", {}, false, true, text::kNothingAnsweredYet},
         NothingDueCase{"no_history", {}, true, true, text::kNoHistoryToReview},
-        NothingDueCase{"only_vosotros_due", {{{u"comer", kPresentIndicative, 4}, false}}, false, false,
+        NothingDueCase{"only_vosotros_due",
+                       {{{u"comer", kPresentIndicative, 4}, false}},
+                       false,
+                       false,
                        text::kDueOnlyWithVosotros}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -260,8 +263,8 @@ TEST_F(RememberingCycle, MesErreursDrawsTheMostMissedVerbsOfTheTensesTicked) {
 }
 
 TEST_F(RememberingCycle, MesErreursTakesTheTenMostMissedPairs) {
-  const std::vector<std::u16string_view> verbs = {u"tener", u"ser",   u"ir",     u"hacer",  u"poder", u"decir",
-                                                  u"venir", u"poner", u"querer", u"saber",  u"salir"};
+  const std::vector<std::u16string_view> verbs = {u"tener", u"ser",   u"ir",     u"hacer", u"poder", u"decir",
+                                                  u"venir", u"poner", u"querer", u"saber", u"salir"};
   for (std::size_t v = 0; v < verbs.size(); ++v)
     for (std::size_t miss = 0; miss <= v; ++miss) Record(clock.now, {std::u16string(verbs[v]), kFuture, 0}, false);
   const std::vector<int> future = {kFuture};

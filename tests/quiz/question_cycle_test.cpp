@@ -11,7 +11,6 @@
 #include <tuple>
 #include <vector>
 
-#include "question_cycle_fixture.h"
 #include "palomir/quiz/question_draw.h"
 #include "palomir/quiz/texts.h"
 #include "palomir/quiz/verb_pool.h"
@@ -19,6 +18,7 @@
 #include "palomir/text.h"
 #include "palomir/vocabulary.h"
 #include "printable.h"
+#include "question_cycle_fixture.h"
 #include "scripted_random.h"
 
 namespace palomir::quiz {
@@ -172,9 +172,9 @@ TEST_F(QuestionCycleTest, SeveralTensesDrawTheTenseFirstAndTheHeadingNamesIt) {
   PracticeChoices choices;
   choices.severalTenses = true;
   choices.tenseSet = {kPresentIndicative, kPreterite, kGerund};
-  random.Draw(3, 1).Pick(0, u"tener");   // preterite
-  random.Draw(3, 2).Pick(4, u"comer");   // gerund
-  random.Draw(3, 0).Pick(1, u"tener");   // present
+  random.Draw(3, 1).Pick(0, u"tener");  // preterite
+  random.Draw(3, 2).Pick(4, u"comer");  // gerund
+  random.Draw(3, 0).Pick(1, u"tener");  // present
   Start(choices);
   EXPECT_EQ(view.Label(QuizLabel::kTenseName), u"Pretérito perfecto simple del Indicativo");
   EXPECT_EQ(cycle.State().ExpectedAnswer, u"tuve");
@@ -203,8 +203,9 @@ void PrintTo(const VerbSetCase& c, std::ostream* os) { *os << c.name; }
 class VerbSetDrawTest : public QuestionCycleTest, public ::testing::WithParamInterface<VerbSetCase> {};
 
 std::span<const std::u16string_view> PoolVerbsOf(VerbSet verbs) {
-  return verbs == VerbSet::kRegular ? RegularPoolVerbs() : verbs == VerbSet::kIrregular ? IrregularPoolVerbs()
-                                                                                       : VerbPool();
+  return verbs == VerbSet::kRegular     ? RegularPoolVerbs()
+         : verbs == VerbSet::kIrregular ? IrregularPoolVerbs()
+                                        : VerbPool();
 }
 
 TEST_P(VerbSetDrawTest, DrawsFromTheChosenVerbsOnly) {
@@ -222,16 +223,16 @@ TEST_P(VerbSetDrawTest, DrawsFromTheChosenVerbsOnly) {
   EXPECT_TRUE(random.AllPlayed());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sets, VerbSetDrawTest,
-    ::testing::Values(VerbSetCase{"pool", VerbSet::kPool, u"", 1, u"abrir"},
-                      VerbSetCase{"irregular", VerbSet::kIrregular, u"", 0, u"abrir"},
-                      VerbSetCase{"irregular_last", VerbSet::kIrregular, u"", 125, u"volver"},
-                      VerbSetCase{"regular", VerbSet::kRegular, u"", 1, u"abrochar"},
-                      VerbSetCase{"own_list", VerbSet::kOwnList, u"Hablar\nxyz\n\nlavarse\n", 0, u"hablar"},
-                      VerbSetCase{"own_list_pronominal", VerbSet::kOwnList, u"Hablar\nxyz\n\nlavarse\n", 1,
-                                  u"lavarse"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sets, VerbSetDrawTest,
+                         ::testing::Values(VerbSetCase{"pool", VerbSet::kPool, u"", 1, u"abrir"},
+                                           VerbSetCase{"irregular", VerbSet::kIrregular, u"", 0, u"abrir"},
+                                           VerbSetCase{"irregular_last", VerbSet::kIrregular, u"", 125, u"volver"},
+                                           VerbSetCase{"regular", VerbSet::kRegular, u"", 1, u"abrochar"},
+                                           VerbSetCase{"own_list", VerbSet::kOwnList, u"Hablar\nxyz\n\nlavarse\n", 0,
+                                                       u"hablar"},
+                                           VerbSetCase{"own_list_pronominal", VerbSet::kOwnList,
+                                                       u"Hablar\nxyz\n\nlavarse\n", 1, u"lavarse"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuestionCycleTest, WithoutVosotrosThePersonIsDrawnAmongFive) {
   PracticeChoices choices;
@@ -349,15 +350,15 @@ PracticeChoices NoTenseTicked() {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NoQuestionTest,
-    ::testing::Values(
-        NoQuestionCase{"no_tense_ticked", NoTenseTicked(), text::kNoTenseTicked},
-        NoQuestionCase{"empty_own_list", Own(u"", kPresentIndicative), text::kOwnListHasNoVerb},
-        NoQuestionCase{"own_list_without_a_verb", Own(u"xyz\nhablo\n", kPresentIndicative), text::kOwnListHasNoVerb},
-        // Pronominal verbs have no participle; "nevar" has no imperative.
-        NoQuestionCase{"participle_of_pronominal_verbs", Own(u"lavarse\nlevantarse", kParticiple),
-                       text::kNoQuestionInChoices},
-        NoQuestionCase{"imperative_of_nevar", Own(u"nevar", kImperative), text::kNoQuestionInChoices},
-        NoQuestionCase{"no_such_tense", InTense(99), text::kNoQuestionInChoices}),
+    ::testing::Values(NoQuestionCase{"no_tense_ticked", NoTenseTicked(), text::kNoTenseTicked},
+                      NoQuestionCase{"empty_own_list", Own(u"", kPresentIndicative), text::kOwnListHasNoVerb},
+                      NoQuestionCase{"own_list_without_a_verb", Own(u"xyz\nhablo\n", kPresentIndicative),
+                                     text::kOwnListHasNoVerb},
+                      // Pronominal verbs have no participle; "nevar" has no imperative.
+                      NoQuestionCase{"participle_of_pronominal_verbs", Own(u"lavarse\nlevantarse", kParticiple),
+                                     text::kNoQuestionInChoices},
+                      NoQuestionCase{"imperative_of_nevar", Own(u"nevar", kImperative), text::kNoQuestionInChoices},
+                      NoQuestionCase{"no_such_tense", InTense(99), text::kNoQuestionInChoices}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuestionCycleTest, BlankAnswerIsRefusedAndTheQuestionStaysOpen) {

@@ -62,9 +62,7 @@ void PrintTo(const RegularityCase& c, std::ostream* os) { *os << EncodeUtf8(c.ve
 
 class FollowsRegularPatternTest : public ::testing::TestWithParam<RegularityCase> {};
 
-TEST_P(FollowsRegularPatternTest, Judges) {
-  EXPECT_EQ(FollowsRegularPattern(GetParam().verb), GetParam().regular);
-}
+TEST_P(FollowsRegularPatternTest, Judges) { EXPECT_EQ(FollowsRegularPattern(GetParam().verb), GetParam().regular); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FollowsRegularPatternTest,
                          ::testing::Values(
@@ -83,9 +81,8 @@ TEST(PoolVerbSets, RegularAndIrregularPartThePoolInItsOrder) {
   const auto regular = RegularPoolVerbs();
   const auto irregular = IrregularPoolVerbs();
   EXPECT_EQ(regular.size() + irregular.size(), VerbPool().size());
-  EXPECT_TRUE(std::ranges::is_sorted(regular, {}, [](std::u16string_view v) {
-    return std::ranges::find(VerbPool(), v) - VerbPool().begin();
-  }));
+  EXPECT_TRUE(std::ranges::is_sorted(
+      regular, {}, [](std::u16string_view v) { return std::ranges::find(VerbPool(), v) - VerbPool().begin(); }));
   std::set<std::u16string_view> all(regular.begin(), regular.end());
   all.insert(irregular.begin(), irregular.end());
   EXPECT_EQ(all.size(), VerbPool().size());

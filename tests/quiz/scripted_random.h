@@ -45,8 +45,8 @@ class ScriptedRandom final : public RandomSource {
     if (next_ == script_.size()) throw std::logic_error("draw past the end of the script, bound " + std::to_string(n));
     const Step step = script_[next_++];
     if (step.bound != n)
-      throw std::logic_error("draw " + std::to_string(next_) + " has bound " + std::to_string(n) + ", the script expects " +
-                             std::to_string(step.bound));
+      throw std::logic_error("draw " + std::to_string(next_) + " has bound " + std::to_string(n) +
+                             ", the script expects " + std::to_string(step.bound));
     return step.value;
   }
 

@@ -21,8 +21,7 @@ class ScopedTimeZone {
     tzset();
   }
   ~ScopedTimeZone() {
-    if (saved_)
-      setenv("TZ", saved_->c_str(), 1);
+    if (saved_) setenv("TZ", saved_->c_str(), 1);
     else
       unsetenv("TZ");
     tzset();

@@ -29,11 +29,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, CanConjugateTest,
                                            WordCase{u"vivir", true}, WordCase{u"reír", true},
                                            WordCase{u"lavarse", true}, WordCase{u"ñoñar", true},
                                            // Not an infinitive.
-                                           WordCase{u"hablo", false}, WordCase{u"casa", false},
-                                           WordCase{u"ar", false}, WordCase{u"se", false},
-                                           WordCase{u"arse", false}, WordCase{u"tener que", false},
-                                           WordCase{u"hablar2", false}, WordCase{u"12ar", false},
-                                           WordCase{u"habl/ar", false}, WordCase{u"", false},
+                                           WordCase{u"hablo", false}, WordCase{u"casa", false}, WordCase{u"ar", false},
+                                           WordCase{u"se", false}, WordCase{u"arse", false},
+                                           WordCase{u"tener que", false}, WordCase{u"hablar2", false},
+                                           WordCase{u"12ar", false}, WordCase{u"habl/ar", false}, WordCase{u"", false},
                                            // Taken as it stands: the list tidies case and blanks first.
                                            WordCase{u"Hablar", false}, WordCase{u" hablar", false}));
 

@@ -54,8 +54,7 @@ class HistoryFolderChoice : public ::testing::TestWithParam<FolderCase> {
 TEST_P(HistoryFolderChoice, ComesFromPalomirDataDirElseTheLearnersDataFolder) {
   const FolderCase& folderCase = GetParam();
   qputenv("XDG_DATA_HOME", "/home/ana/.local/share");
-  if (folderCase.dataDir)
-    qputenv("PALOMIR_DATA_DIR", folderCase.dataDir);
+  if (folderCase.dataDir) qputenv("PALOMIR_DATA_DIR", folderCase.dataDir);
   else
     qunsetenv("PALOMIR_DATA_DIR");
   const QString expected = QString::fromUtf8(folderCase.expected);

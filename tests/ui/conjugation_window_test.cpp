@@ -20,7 +20,6 @@
 #include <memory>
 
 #include "conjugation_page.h"
-#include "program_windows.h"
 #include "look.h"
 #include "lookup_service.h"
 #include "modal_closer.h"
@@ -29,6 +28,7 @@
 #include "palomir/quiz/texts.h"
 #include "palomir/quiz/verb_pool.h"
 #include "palomir/vocabulary.h"
+#include "program_windows.h"
 #include "qt_text.h"
 
 namespace palomir::quiz {
@@ -123,7 +123,8 @@ struct Window {
     Search()->clear();
     const bool ascii = std::ranges::all_of(typed, [](QChar c) { return c.unicode() < 0x80; });
     if (ascii) QTest::keyClicks(Search(), typed);
-    else Search()->insert(typed);
+    else
+      Search()->insert(typed);
     QTest::keyClick(Search(), Qt::Key_Return);
   }
 };

@@ -17,7 +17,7 @@ inline constexpr int kFixtureDays = 21;
 inline constexpr std::array<int, 3> kFixtureTenses = {kPresentIndicative, kPreterite, kImperfectSubjunctive};
 
 inline void RecordThreeWeeks(History& history, Time now) {
-  constexpr std::array<std::u16string_view, 10> kVerbs = {u"tener", u"ser",   u"ir",   u"hacer", u"poder",
+  constexpr std::array<std::u16string_view, 10> kVerbs = {u"tener", u"ser",    u"ir",    u"hacer", u"poder",
                                                           u"decir", u"hablar", u"comer", u"vivir", u"querer"};
   for (int day = 0; day < kFixtureDays; ++day) {
     const Time start = now - std::chrono::days{kFixtureDays - day} + std::chrono::hours{2};

@@ -2,10 +2,10 @@
 // test and "Refaire mes erreurs", "Révision", "Mes erreurs", "Mes progrès"
 // and its export. The history is in memory; its file has tests of its own.
 #include <QAccessible>
+#include <QChartView>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QChartView>
 #include <QListWidget>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -39,7 +39,8 @@ void TenQuestions(Windows& w, const QStringList& typed) {
   QTest::mouseClick(w.Option("QuestionCount10"), Qt::LeftButton, {}, QPoint(5, 5));
   for (int i = 0; i < 10; ++i) {
     if (i % 2 == 0) w.random.Pick(i % kPersonCount, u"hablar").Extra(0);
-    else w.random.Pick(i % kPersonCount, u"tener");
+    else
+      w.random.Pick(i % kPersonCount, u"tener");
   }
   w.Start();
   ModalCloser closer;
@@ -47,8 +48,8 @@ void TenQuestions(Windows& w, const QStringList& typed) {
 }
 
 // Wrong: the 4th (tener, nosotros), the 5th (hablar, vosotros), the 9th (hablar, él).
-const QStringList kSevenRight = {"hablara", "tuvieras", "hablase", "tuvimos", "habláis", "tuvieran",
-                                 "hablara", "tuvieras", "hablo",   "tuviéramos"};
+const QStringList kSevenRight = {"hablara",  "tuvieras", "hablase",  "tuvimos", "habláis",
+                                 "tuvieran", "hablara",  "tuvieras", "hablo",   "tuviéramos"};
 
 QString Cell(QTableWidget* table, int row, int column) { return table->item(row, column)->text(); }
 
@@ -93,10 +94,10 @@ class HistoryWindowsTest : public QObject {
     QCOMPARE(Child<QLabel>(w.Review, "Heading")->text(), QStringLiteral("Fini ! Score : 7/10"));
     auto* table = Child<QTableWidget>(w.Review, "Answers");
     QCOMPARE(table->rowCount(), 13);  // ten questions, and a row of rules under each of the three missed
-    const QStringList first = {"hablar", "yo", FrenchName(kImperfectSubjunctive), "hablara", "Juste",
-                               "hablara ou hablase"};
-    const QStringList fourth = {"tener", "nosotros", FrenchName(kImperfectSubjunctive), "tuvimos", "Faux",
-                                "tuviéramos ou tuviésemos"};
+    const QStringList first = {"hablar",  "yo",    FrenchName(kImperfectSubjunctive),
+                               "hablara", "Juste", "hablara ou hablase"};
+    const QStringList fourth = {"tener",   "nosotros", FrenchName(kImperfectSubjunctive),
+                                "tuvimos", "Faux",     "tuviéramos ou tuviésemos"};
     for (int column = 0; column < 6; ++column) {
       QCOMPARE(Cell(table, 0, column), first[column]);
       QCOMPARE(Cell(table, 3, column), fourth[column]);
@@ -142,10 +143,8 @@ class HistoryWindowsTest : public QObject {
     auto* button = Child<QPushButton>(w.Review, "Conjugation");
     QVERIFY(!button->isVisible());
     QStringList asked;
-    const auto connection =
-        QObject::connect(&w.Review, &ReviewWindow::ConjugationRequested, [&asked](const QString& verb) {
-          asked << verb;
-        });
+    const auto connection = QObject::connect(&w.Review, &ReviewWindow::ConjugationRequested,
+                                             [&asked](const QString& verb) { asked << verb; });
     QVERIFY(button->isVisible());
     Child<QTableWidget>(w.Review, "Answers")->setCurrentCell(1, 0);
     QTest::mouseClick(button, Qt::LeftButton);
@@ -273,11 +272,10 @@ class HistoryWindowsTest : public QObject {
     testing::RecordThreeWeeks(w.history, w.clock.now);
     TenQuestions(w, kSevenRight);
     ProgressWindow progress(w.history, w.history, w.clock, false);
-    for (QWidget* window : {static_cast<QWidget*>(&w.Review), static_cast<QWidget*>(&progress),
-                            static_cast<QWidget*>(&w.Form1)}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(&w.Review), static_cast<QWidget*>(&progress), static_cast<QWidget*>(&w.Form1)}) {
       for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (control->focusPolicy() == Qt::NoFocus || control->focusProxy() || !control->isVisibleTo(window))
-          continue;
+        if (control->focusPolicy() == Qt::NoFocus || control->focusProxy() || !control->isVisibleTo(window)) continue;
         QVERIFY2(!AccessibleName(control).isEmpty(), qPrintable(control->objectName()));
       }
     }

@@ -79,13 +79,13 @@ bool RenderAll(const QDir& folder) {
   QTemporaryDir settingsFolder;  // the learner's own settings stay untouched
   QSettings settings(settingsFolder.filePath(QStringLiteral("palomir.conf")), QSettings::IniFormat);
   testing::ScriptedRandom random;
-  random.Pick(0, u"tener").Pick(1, u"tener");     // present
+  random.Pick(0, u"tener").Pick(1, u"tener");  // present
   random.Pick(3, u"pensar").Extra(0).Pick(4, u"hablar").Extra(0).Pick(0, u"tener");
-  random.Pick(2, u"hablar").Extra(0);             // gerund
-  random.Pick(2, u"tener");                       // imperative
-  random.Pick(5, u"relajarse");                   // preterite
+  random.Pick(2, u"hablar").Extra(0);  // gerund
+  random.Pick(2, u"tener");            // imperative
+  random.Pick(5, u"relajarse");        // preterite
   // A test of ten in the pluperfect subjunctive (long forms, two to each question), for the review.
-  const std::u16string_view reviewed[] = {u"tener", u"hablar", u"ser",   u"ir",    u"vivir",
+  const std::u16string_view reviewed[] = {u"tener",  u"hablar", u"ser",   u"ir",    u"vivir",
                                           u"pensar", u"dormir", u"hacer", u"poder", u"levantarse"};
   for (int i = 0; i < 10; ++i) {
     random.Pick(i % 6, reviewed[i]);
@@ -159,9 +159,9 @@ bool RenderAll(const QDir& folder) {
     Child<QAbstractButton>(form1, "QuestionCount10")->click();
     Child<QAbstractButton>(form1, QStringLiteral("RadioGroup1Item%1").arg(palomir::kPluperfectSubjunctive))->click();
     Child<QPushButton>(form1, "Button1")->click();
-    for (const char* typed : {"hubiera tenido", "hubieras hablado", "hubiera sido", "hubiéramos ido",
-                              "hubiérais vivido", "hubieran pensado", "hubiera dormido", "hubieras hacido",
-                              "habría podido", "nos hubiéramos levantado"}) {
+    for (const char* typed :
+         {"hubiera tenido", "hubieras hablado", "hubiera sido", "hubiéramos ido", "hubiérais vivido",
+          "hubieran pensado", "hubiera dormido", "hubieras hacido", "habría podido", "nos hubiéramos levantado"}) {
       Child<QLineEdit>(form2, "Edit1")->setText(QString::fromUtf8(typed));
       Child<QPushButton>(form2, "Button1")->click();
     }

@@ -23,8 +23,8 @@
 #include "palomir/quiz/verb_pool.h"
 #include "palomir/quiz/verb_sets.h"
 #include "palomir/vocabulary.h"
-#include "qt_text.h"
 #include "program_windows.h"
+#include "qt_text.h"
 
 namespace palomir::quiz {
 namespace {
@@ -140,15 +140,21 @@ class WindowsTest : public QObject {
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("note");
-    QTest::newRow("personal") << int{kPreterite} << 0 << "tener" << "Pretérito perfecto simple del Indicativo"
-                              << "Conjuga el verbo « tener »\nen la primera persona del singular (yo)." << "";
-    QTest::newRow("non-personal") << int{kCompoundInfinitive} << 4 << "comer" << "Infinitivo compuesto"
-                                  << "Conjuga el verbo « comer »\nen infinitivo compuesto." << "";
-    QTest::newRow("imperative") << int{kImperative} << 5 << "tener" << "Imperativo"
+    QTest::newRow("personal") << int{kPreterite} << 0 << "tener"
+                              << "Pretérito perfecto simple del Indicativo"
+                              << "Conjuga el verbo « tener »\nen la primera persona del singular (yo)."
+                              << "";
+    QTest::newRow("non-personal") << int{kCompoundInfinitive} << 4 << "comer"
+                                  << "Infinitivo compuesto"
+                                  << "Conjuga el verbo « comer »\nen infinitivo compuesto."
+                                  << "";
+    QTest::newRow("imperative") << int{kImperative} << 5 << "tener"
+                                << "Imperativo"
                                 << "Conjuga el verbo « tener »\nen la tercera persona del plural (ustedes)\ndel "
                                    "imperativo afirmativo."
                                 << "";
-    QTest::newRow("pronominal") << int{kPresentIndicative} << 0 << "quedarse" << "Presente del Indicativo"
+    QTest::newRow("pronominal") << int{kPresentIndicative} << 0 << "quedarse"
+                                << "Presente del Indicativo"
                                 << "Conjuga el verbo « quedarse »\nen la primera persona del singular (yo)."
                                 << "Avec le pronom : me …";
   }
@@ -265,19 +271,33 @@ class WindowsTest : public QObject {
     QTest::addColumn<QString>("verdict");
     const auto irregular = static_cast<int>(IrregularPoolVerbs().size());
     const auto regular = static_cast<int>(RegularPoolVerbs().size());
-    QTest::newRow("10 questions") << "QuestionCount10" << 6 << kPoolSize << "tener" << "tienes" << "Score : 1/10"
+    QTest::newRow("10 questions") << "QuestionCount10" << 6 << kPoolSize << "tener"
+                                  << "tienes"
+                                  << "Score : 1/10"
                                   << "Juste !";
-    QTest::newRow("50 questions") << "QuestionCount50" << 6 << kPoolSize << "tener" << "tienes" << "Score : 1/50"
+    QTest::newRow("50 questions") << "QuestionCount50" << 6 << kPoolSize << "tener"
+                                  << "tienes"
+                                  << "Score : 1/50"
                                   << "Juste !";
-    QTest::newRow("without vosotros") << "Vosotros" << 5 << kPoolSize << "tener" << "tienen" << "Score : 1/20"
+    QTest::newRow("without vosotros") << "Vosotros" << 5 << kPoolSize << "tener"
+                                      << "tienen"
+                                      << "Score : 1/20"
                                       << "Juste !";
-    QTest::newRow("irregular verbs") << "VerbSet1" << 6 << irregular << "tener" << "tienes" << "Score : 1/20"
+    QTest::newRow("irregular verbs") << "VerbSet1" << 6 << irregular << "tener"
+                                     << "tienes"
+                                     << "Score : 1/20"
                                      << "Juste !";
-    QTest::newRow("regular verbs") << "VerbSet2" << 6 << regular << "comer" << "comes" << "Score : 1/20"
+    QTest::newRow("regular verbs") << "VerbSet2" << 6 << regular << "comer"
+                                   << "comes"
+                                   << "Score : 1/20"
                                    << "Juste !";
-    QTest::newRow("accents forgiven") << "AccentCheck1" << 6 << kPoolSize << "estar" << "estas" << "Score : 1/20"
+    QTest::newRow("accents forgiven") << "AccentCheck1" << 6 << kPoolSize << "estar"
+                                      << "estas"
+                                      << "Score : 1/20"
                                       << "Presque ! On écrit : estás";
-    QTest::newRow("accents required") << "AccentCheck0" << 6 << kPoolSize << "estar" << "estas" << "Score : 0/20"
+    QTest::newRow("accents required") << "AccentCheck0" << 6 << kPoolSize << "estar"
+                                      << "estas"
+                                      << "Score : 0/20"
                                       << "Faux ! La bonne réponse était : estás (estar, tú)";
   }
 
@@ -291,9 +311,9 @@ class WindowsTest : public QObject {
     QFETCH(QString, verdict);
     Windows w;
     QTest::mouseClick(w.Option(option), Qt::LeftButton, {}, QPoint(5, 5));
-    const auto verbs = verbBound == kPoolSize ? VerbPool()
+    const auto verbs = verbBound == kPoolSize                                     ? VerbPool()
                        : verbBound == static_cast<int>(RegularPoolVerbs().size()) ? RegularPoolVerbs()
-                                                                                   : IrregularPoolVerbs();
+                                                                                  : IrregularPoolVerbs();
     const int index = static_cast<int>(std::ranges::find(verbs, FromQString(verb)) - verbs.begin());
     QVERIFY(index < verbBound);
     // Person 1 is tú, and the fourth person drawn among five (no vosotros) is ellos.
@@ -331,8 +351,9 @@ class WindowsTest : public QObject {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("list");     // the list after loading
     QTest::addColumn<QString>("message");  // said to the learner, if anything
-    QTest::newRow("UTF-8 with a byte-order mark and CRLF") << QByteArray("\xEF\xBB\xBFre\xC3\xADr\r\ncomer\r\n")
-                                                           << "reír\r\ncomer\r\n" << "";
+    QTest::newRow("UTF-8 with a byte-order mark and CRLF")
+        << QByteArray("\xEF\xBB\xBFre\xC3\xADr\r\ncomer\r\n") << "reír\r\ncomer\r\n"
+        << "";
     QTest::newRow("Latin-1, not UTF-8") << QByteArray("re\xEDr\n") << "ser"
                                         << "Le fichier « verbs.txt » n'est pas un texte en UTF-8 : ta liste n'a pas "
                                            "changé.";
@@ -378,8 +399,8 @@ class WindowsTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::newRow("no tense ticked") << true << -1 << "" << ToQString(text::kNoTenseTicked);
     QTest::newRow("own list without a verb") << false << 0 << "casa\nhablo" << ToQString(text::kOwnListHasNoVerb);
-    QTest::newRow("participles of pronominal verbs") << false << int{kParticiple} << "lavarse\nirse"
-                                                     << ToQString(text::kNoQuestionInChoices);
+    QTest::newRow("participles of pronominal verbs")
+        << false << int{kParticiple} << "lavarse\nirse" << ToQString(text::kNoQuestionInChoices);
   }
 
   void choicesWithoutQuestionStayOnTheTenseWindow() {
@@ -438,12 +459,18 @@ class WindowsTest : public QObject {
   void unreadableSettingsTakeTheDefaults_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
-    QTest::newRow("tense out of range") << "tense" << "21";
-    QTest::newRow("tense not a number") << "tense" << "présent";
-    QTest::newRow("unknown verb set") << "verbs" << "favourites";
-    QTest::newRow("question count not offered") << "questionCount" << "15";
-    QTest::newRow("unknown accent check") << "accents" << "loose";
-    QTest::newRow("tense set out of range") << "tenseSet" << "-1, 40";
+    QTest::newRow("tense out of range") << "tense"
+                                        << "21";
+    QTest::newRow("tense not a number") << "tense"
+                                        << "présent";
+    QTest::newRow("unknown verb set") << "verbs"
+                                      << "favourites";
+    QTest::newRow("question count not offered") << "questionCount"
+                                                << "15";
+    QTest::newRow("unknown accent check") << "accents"
+                                          << "loose";
+    QTest::newRow("tense set out of range") << "tenseSet"
+                                            << "-1, 40";
   }
 
   void unreadableSettingsTakeTheDefaults() {
@@ -477,11 +504,16 @@ class WindowsTest : public QObject {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("result");
     QTest::addColumn<int>("caret");
-    QTest::newRow("á between habl and ra") << "hablra" << 4 << 0 << "Button2" << "hablára" << 5;
-    QTest::newRow("í over a selection") << "nino" << 1 << 1 << "Button3" << "níno" << 2;
-    QTest::newRow("ó before the last letter") << "cancin" << 5 << 0 << "Button4" << "canción" << 6;
-    QTest::newRow("ú at the start") << "na" << 0 << 0 << "Button5" << "úna" << 1;
-    QTest::newRow("ñ into an empty box") << "" << 0 << 0 << "Button6" << "ñ" << 1;
+    QTest::newRow("á between habl and ra") << "hablra" << 4 << 0 << "Button2"
+                                           << "hablára" << 5;
+    QTest::newRow("í over a selection") << "nino" << 1 << 1 << "Button3"
+                                        << "níno" << 2;
+    QTest::newRow("ó before the last letter") << "cancin" << 5 << 0 << "Button4"
+                                              << "canción" << 6;
+    QTest::newRow("ú at the start") << "na" << 0 << 0 << "Button5"
+                                    << "úna" << 1;
+    QTest::newRow("ñ into an empty box") << "" << 0 << 0 << "Button6"
+                                         << "ñ" << 1;
   }
 
   void accentButtonInsertsAtTheCaret() {
@@ -496,7 +528,8 @@ class WindowsTest : public QObject {
     w.Start();
     w.Answer()->setText(typed);
     if (selectionLength > 0) w.Answer()->setSelection(selectionStart, selectionLength);
-    else w.Answer()->setCursorPosition(selectionStart);
+    else
+      w.Answer()->setCursorPosition(selectionStart);
 
     QTest::mouseClick(Child<QPushButton>(w.Form2, button), Qt::LeftButton);
     QCOMPARE(w.Answer()->text(), result);
@@ -512,13 +545,20 @@ class WindowsTest : public QObject {
     QTest::addColumn<bool>("shift");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("button");
-    QTest::newRow("Alt+A") << int{Qt::Key_A} << false << "hablára" << "Button2";
-    QTest::newRow("Alt+Shift+A") << int{Qt::Key_A} << true << "hablÁra" << "Button2";
-    QTest::newRow("Alt+I") << int{Qt::Key_I} << false << "hablíra" << "Button3";
-    QTest::newRow("Alt+O") << int{Qt::Key_O} << false << "hablóra" << "Button4";
-    QTest::newRow("Alt+Shift+U") << int{Qt::Key_U} << true << "hablÚra" << "Button5";
-    QTest::newRow("Alt+N") << int{Qt::Key_N} << false << "hablñra" << "Button6";
-    QTest::newRow("Alt+Shift+N") << int{Qt::Key_N} << true << "hablÑra" << "Button6";
+    QTest::newRow("Alt+A") << int{Qt::Key_A} << false << "hablára"
+                           << "Button2";
+    QTest::newRow("Alt+Shift+A") << int{Qt::Key_A} << true << "hablÁra"
+                                 << "Button2";
+    QTest::newRow("Alt+I") << int{Qt::Key_I} << false << "hablíra"
+                           << "Button3";
+    QTest::newRow("Alt+O") << int{Qt::Key_O} << false << "hablóra"
+                           << "Button4";
+    QTest::newRow("Alt+Shift+U") << int{Qt::Key_U} << true << "hablÚra"
+                                 << "Button5";
+    QTest::newRow("Alt+N") << int{Qt::Key_N} << false << "hablñra"
+                           << "Button6";
+    QTest::newRow("Alt+Shift+N") << int{Qt::Key_N} << true << "hablÑra"
+                                 << "Button6";
   }
 
   void accentShortcutInsertsAtTheCaret() {

@@ -46,7 +46,7 @@ enum Mistake : unsigned {
   kRegularised = 1,           // no irregularity at all: teno, penso, andé, cabo
   kSpellingLeftOut = 2,       // no spelling that keeps a consonant's sound: buscé, llegé, escogo
   kStemChangeEverywhere = 4,  // the stem change in every person: piensamos, pidimos
-  kJunctionsLeftOut = 8,       // vowels left as they meet: leió, leiste, bullió
+  kJunctionsLeftOut = 8,      // vowels left as they meet: leió, leiste, bullió
 };
 
 // The form `verb` would have in this cell with the mistakes in `mistakes`.

@@ -19,41 +19,41 @@ enum class Step : std::uint8_t {
   kFromInfinitive,      // the future and the conditional are built on the infinitive
   kHaberAndParticiple,  // compound tenses: haber + participle
   // Changes of the stem.
-  kDiphthong,           // under the stress: e to ie, o to ue, u to ue, i to ie
-  kRaise,               // e to i, o to u
-  kYoGo,                // tengo, pongo
-  kYoIgo,               // caigo, traigo
-  kYoZco,               // conozco
-  kYoOy,                // doy, estoy
-  kYoOwn,               // quepo, sé, hago
-  kYInsertion,          // y before the ending: construyo
-  kStrongPreterite,     // tuve, quise, dije: a stem of its own and unstressed endings
-  kIrregularFuture,     // tendré
-  kIrregularImperative, // ten, pon, haz
-  kIrregularImperfect,  // veía
-  kIrregularGerund,     // pudiendo
-  kIrregularParticiple, // hecho, escrito, roto
+  kDiphthong,            // under the stress: e to ie, o to ue, u to ue, i to ie
+  kRaise,                // e to i, o to u
+  kYoGo,                 // tengo, pongo
+  kYoIgo,                // caigo, traigo
+  kYoZco,                // conozco
+  kYoOy,                 // doy, estoy
+  kYoOwn,                // quepo, sé, hago
+  kYInsertion,           // y before the ending: construyo
+  kStrongPreterite,      // tuve, quise, dije: a stem of its own and unstressed endings
+  kIrregularFuture,      // tendré
+  kIrregularImperative,  // ten, pon, haz
+  kIrregularImperfect,   // veía
+  kIrregularGerund,      // pudiendo
+  kIrregularParticiple,  // hecho, escrito, roto
   // Spelling that keeps a sound.
-  kSpellingCToQu,       // busqué
-  kSpellingGToGu,       // llegué
-  kSpellingZToC,        // empecé
-  kSpellingGuToGue,     // averigüé
-  kSpellingGToJ,        // cojo, elijo
-  kSpellingCToZ,        // venzo, hizo
-  kSpellingGuToG,       // sigo, distingo
-  kSpellingQuToC,       // delinco
-  kSpellingIToY,        // leyó, cayendo, yendo
-  kSpellingIAbsorbed,   // tiñó, bulló, rio
-  kSpellingJeron,       // dijeron, trajeron
-  kSpellingYeHue,       // yerro, huelo: ie and ue at the start of a word
-  kSpellingGue,         // agüero: gu before a ue that comes from the stem change
+  kSpellingCToQu,      // busqué
+  kSpellingGToGu,      // llegué
+  kSpellingZToC,       // empecé
+  kSpellingGuToGue,    // averigüé
+  kSpellingGToJ,       // cojo, elijo
+  kSpellingCToZ,       // venzo, hizo
+  kSpellingGuToG,      // sigo, distingo
+  kSpellingQuToC,      // delinco
+  kSpellingIToY,       // leyó, cayendo, yendo
+  kSpellingIAbsorbed,  // tiñó, bulló, rio
+  kSpellingJeron,      // dijeron, trajeron
+  kSpellingYeHue,      // yerro, huelo: ie and ue at the start of a word
+  kSpellingGue,        // agüero: gu before a ue that comes from the stem change
   // Written accents.
   kAccentHiatus,        // a stressed i or u beside a, e or o: aíslo, leíste, reímos
   kAccentMonosyllable,  // no accent on a word of one syllable: dio, fue, vio, guion
   kAccentAfterPrefix,   // the stress kept where the simple verb has it: mantén, prevés
   // Pronominal verbs.
-  kPronounBefore,       // me lavo
-  kPronounAttached,     // lávate, lavándose
+  kPronounBefore,    // me lavo
+  kPronounAttached,  // lávate, lavándose
   // Forms that do not exist.
   kGap,
 };

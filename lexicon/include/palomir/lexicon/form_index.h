@@ -36,9 +36,9 @@ class FormIndex {
   // cells its hash names again and keeps those whose form matches.
   struct Entry {
     std::uint32_t keyHash;
-    std::uint16_t verb;    // position in the verb list
+    std::uint16_t verb;  // position in the verb list
     std::uint8_t tense;
-    std::uint8_t person;   // 0..5 or kNone, plus kPronominal for the verb with "se"
+    std::uint8_t person;  // 0..5 or kNone, plus kPronominal for the verb with "se"
     static constexpr std::uint8_t kNone = 7;
     static constexpr std::uint8_t kPronominal = 8;
   };

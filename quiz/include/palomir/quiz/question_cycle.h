@@ -19,9 +19,9 @@
 namespace palomir::quiz {
 
 struct QuizState {
-  int QuestionCount = 20;   // questions in this test
-  int QuestionNumber = 0;   // questions shown so far in this test
-  int Score = 0;            // answers that counted so far in this test
+  int QuestionCount = 20;  // questions in this test
+  int QuestionNumber = 0;  // questions shown so far in this test
+  int Score = 0;           // answers that counted so far in this test
   std::u16string CurrentVerb;
   int CurrentTense = 0;
   std::u16string CurrentTenseName;  // always the Spanish name

@@ -13,7 +13,7 @@ namespace palomir::quiz {
 struct Question {
   std::u16string_view verb;  // an entry of the set's verbs, exactly as there
   int tense = 0;
-  int person = 0;  // drawn in every tense: a form without person stands for each
+  int person = 0;       // drawn in every tense: a form without person stands for each
   FormString expected;  // never empty
 };
 

@@ -72,7 +72,11 @@ struct AccentKey {
   char key;
 };
 inline constexpr std::array<AccentKey, 5> kAccentKeys = {{
-    {u"á", u"Á", 'A'}, {u"í", u"Í", 'I'}, {u"ó", u"Ó", 'O'}, {u"ú", u"Ú", 'U'}, {u"ñ", u"Ñ", 'N'},
+    {u"á", u"Á", 'A'},
+    {u"í", u"Í", 'I'},
+    {u"ó", u"Ó", 'O'},
+    {u"ú", u"Ú", 'U'},
+    {u"ñ", u"Ñ", 'N'},
 }};
 // "Alt+A (Maj : Á)", beside the button.
 std::u16string AccentShortcutText(const AccentKey& key);
@@ -116,8 +120,8 @@ std::u16string ReviewHeadingText(int score, int questionCount);
 std::u16string MissedCountText(int missed);
 inline constexpr std::u16string_view kReviewTableName = u"Mes réponses";
 // The columns of the review, in order.
-inline constexpr std::array<std::u16string_view, 6> kReviewColumns = {
-    u"Verbe", u"Personne", u"Temps", u"Ta réponse", u"Résultat", u"Bonne réponse"};
+inline constexpr std::array<std::u16string_view, 6> kReviewColumns = {u"Verbe",      u"Personne", u"Temps",
+                                                                      u"Ta réponse", u"Résultat", u"Bonne réponse"};
 // In the order of VerdictKind.
 inline constexpr std::array<std::u16string_view, 3> kVerdictWords = {u"Juste", u"Presque", u"Faux"};
 inline constexpr std::u16string_view kRedoMistakesButton = u"&Refaire mes erreurs";
@@ -263,9 +267,9 @@ inline constexpr std::u16string_view kPrintFailed =
     u"L'impression n'a pas pu se faire : vérifie l'imprimante (ou le fichier choisi) et réessaie.";
 // The sections of the table, French then Spanish names, in the order of ConjugationTable's sections.
 inline constexpr std::array<std::u16string_view, 4> kTableSectionsFr = {u"Indicatif", u"Subjonctif", u"Impératif",
-                                                                       u"Formes non personnelles"};
+                                                                        u"Formes non personnelles"};
 inline constexpr std::array<std::u16string_view, 4> kTableSectionsEs = {u"Indicativo", u"Subjuntivo", u"Imperativo",
-                                                                       u"Formas no personales"};
+                                                                        u"Formas no personales"};
 // The pronoun heading a column of persons in `tense`: "yo" .. "ellos"; in the
 // imperative "tú", "usted" .. "ustedes"; empty for any other person.
 std::u16string ColumnPronounText(int person, int tense);
