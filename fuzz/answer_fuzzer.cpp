@@ -50,9 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int checked = 0;
   bool listed = false;
   bool everyTidyAlternativeIsRight = true;
+  // An alternative in the form tidying gives (composed accents, single
+  // blanks, lower case), as every form the engine writes is, is right as shown.
+  std::u16string normal;
   palomir::ForEachAlternative(input.expected, [&](std::u16string_view alternative) {
     listed = listed || alternative == tidied;
-    if (checked < kAlternativesChecked && IsTidy(alternative)) {
+    if (checked >= kAlternativesChecked) return;
+    NormalizeAnswer(alternative, normal);
+    if (normal == alternative) {
       ++checked;
       if (!CheckAnswer(alternative, input.expected)) everyTidyAlternativeIsRight = false;
     }

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (fresh != form) Fail(input, fresh, "differs from VerbConjugator's");
 
   // The forms of a learner's mistakes and the explanations take any verb too.
-  const unsigned mistakes = static_cast<unsigned>(input.person + 8) % 16;
+  const unsigned mistakes = (static_cast<unsigned>(input.person) + 8u) % 16u;
   palomir::ConjugateMistaken(input.verb, input.person, input.tense, mistakes, fresh);
   if (const std::string fault = palomir::FormShapeFault(fresh); !fault.empty())
     Fail(input, fresh, "mistaken: " + fault);
