@@ -12,15 +12,15 @@ using namespace std::string_view_literals;
 namespace palomir::detail {
 namespace {
 
-constexpr PersonForms kArEndings = {u"o"sv, u"as"sv, u"a"sv, u"amos"sv, u"áis"sv, u"an"sv};
-constexpr PersonForms kErEndings = {u"o"sv, u"es"sv, u"e"sv, u"emos"sv, u"éis"sv, u"en"sv};
-constexpr PersonForms kIrEndings = {u"o"sv, u"es"sv, u"e"sv, u"imos"sv, u"ís"sv, u"en"sv};
+constexpr PersonForms kPresentArEndings = {u"o"sv, u"as"sv, u"a"sv, u"amos"sv, u"áis"sv, u"an"sv};
+constexpr PersonForms kPresentErEndings = {u"o"sv, u"es"sv, u"e"sv, u"emos"sv, u"éis"sv, u"en"sv};
+constexpr PersonForms kPresentIrEndings = {u"o"sv, u"es"sv, u"e"sv, u"imos"sv, u"ís"sv, u"en"sv};
 
 const PersonForms& EndingsOf(Conjugation conjugation) {
   switch (conjugation) {
-    case Conjugation::kAr: return kArEndings;
-    case Conjugation::kEr: return kErEndings;
-    default: return kIrEndings;
+    case Conjugation::kAr: return kPresentArEndings;
+    case Conjugation::kEr: return kPresentErEndings;
+    default: return kPresentIrEndings;
   }
 }
 

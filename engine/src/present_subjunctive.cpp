@@ -13,8 +13,8 @@ using namespace std::string_view_literals;
 namespace palomir::detail {
 namespace {
 
-constexpr PersonForms kArEndings = {u"e"sv, u"es"sv, u"e"sv, u"emos"sv, u"éis"sv, u"en"sv};
-constexpr PersonForms kOtherEndings = {u"a"sv, u"as"sv, u"a"sv, u"amos"sv, u"áis"sv, u"an"sv};
+constexpr PersonForms kSubjunctiveArEndings = {u"e"sv, u"es"sv, u"e"sv, u"emos"sv, u"éis"sv, u"en"sv};
+constexpr PersonForms kSubjunctiveErIrEndings = {u"a"sv, u"as"sv, u"a"sv, u"amos"sv, u"áis"sv, u"an"sv};
 
 // The stem of a yo form of its own: "tengo" gives "teng", "doy" "d".
 std::u16string_view YoStem(std::u16string_view yo) { return yo.substr(0, yo.size() - (yo.ends_with(u"oy"sv) ? 2 : 1)); }
@@ -30,7 +30,8 @@ void PresentSubjunctive(const VerbAnalysis& a, int person, FormString& out, Trac
     Note(trace, Step::kWholeForm);
     return;
   }
-  const std::u16string_view ending = (a.conjugation == Conjugation::kAr ? kArEndings : kOtherEndings)[person];
+  const std::u16string_view ending =
+      (a.conjugation == Conjugation::kAr ? kSubjunctiveArEndings : kSubjunctiveErIrEndings)[person];
   if (model && !model->subjunctiveStem.empty()) {
     Note(trace, Step::kWholeForm);
     out.assign(model->subjunctiveStem).append(ending);

@@ -11,8 +11,8 @@ using namespace std::string_view_literals;
 namespace palomir::detail {
 namespace {
 
-constexpr PersonForms kArEndings = {u"é"sv, u"aste"sv, u"ó"sv, u"amos"sv, u"asteis"sv, u"aron"sv};
-constexpr PersonForms kErIrEndings = {u"í"sv, u"iste"sv, u"ió"sv, u"imos"sv, u"isteis"sv, u"ieron"sv};
+constexpr PersonForms kPreteriteArEndings = {u"é"sv, u"aste"sv, u"ó"sv, u"amos"sv, u"asteis"sv, u"aron"sv};
+constexpr PersonForms kPreteriteErIrEndings = {u"í"sv, u"iste"sv, u"ió"sv, u"imos"sv, u"isteis"sv, u"ieron"sv};
 // After a strong stem, yo and él are not stressed on the ending: tuve, tuvo.
 constexpr PersonForms kStrongEndings = {u"e"sv, u"iste"sv, u"o"sv, u"imos"sv, u"isteis"sv, u"ieron"sv};
 constexpr PersonForms kFutureSubjunctiveEndings = {u"re"sv, u"res"sv, u"re"sv, u"remos"sv, u"reis"sv, u"ren"sv};
@@ -46,13 +46,13 @@ void Preterite(const VerbAnalysis& a, int person, FormString& out, Trace* trace)
   if (model && !model->preterite.empty()) return Strong(a, model->preterite, person, out, trace);
   if (a.conjugation == Conjugation::kAr && !(model && model->preteriteErEndings)) {
     Note(trace, Step::kRegularEnding);
-    return JoinSpelled(a, a.stem, kArEndings[person], out, trace);
+    return JoinSpelled(a, a.stem, kPreteriteArEndings[person], out, trace);
   }
   Note(trace, Step::kRegularEnding);
   const bool raised = (person == 2 || person == 5 || a.stemChangeEverywhere) &&
                       (a.stemChange == StemChange::kRaise || a.stemChange == StemChange::kDiphthongRaise);
   out.assign(raised ? Raise(a.stem, trace) : std::u16string(a.stem));
-  AppendEnding(a, out, kErIrEndings[person], trace);
+  AppendEnding(a, out, kPreteriteErIrEndings[person], trace);
 }
 
 void PastSubjunctive(const VerbAnalysis& a, int person, int tense, FormString& out, Trace* trace) {

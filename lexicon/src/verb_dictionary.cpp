@@ -25,11 +25,6 @@ std::u16string Normalized(std::u16string_view word) {
   return normalized;
 }
 
-void SortUnique(std::vector<std::u16string>& words) {
-  std::ranges::sort(words);
-  words.erase(std::unique(words.begin(), words.end()), words.end());
-}
-
 struct Reading {
   DictionaryStatus status = DictionaryStatus::kLoaded;
   std::string faultyFile;

@@ -21,11 +21,6 @@ bool HasAnyOf(std::u16string_view flags, std::u16string_view wanted) {
   return flags.find_first_of(wanted) != std::u16string_view::npos;
 }
 
-void SortUnique(std::vector<std::u16string>& words) {
-  std::ranges::sort(words);
-  words.erase(std::unique(words.begin(), words.end()), words.end());
-}
-
 struct ProbeCell {
   int tense;
   int person;
@@ -77,6 +72,11 @@ bool DictionarySpellsItsForms(std::u16string_view verb, std::span<const ProbeCel
 }
 
 }  // namespace
+
+void SortUnique(std::vector<std::u16string>& words) {
+  std::ranges::sort(words);
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+}
 
 void CollectVerbCandidate(std::u16string_view word, std::u16string_view flags, const AffixFacts& affixes,
                           VerbCandidates& candidates) {

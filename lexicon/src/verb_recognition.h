@@ -32,4 +32,7 @@ using SpellCheck = std::function<bool(std::u16string_view)>;
 // dictionary spells its third-person forms.
 std::vector<std::u16string> RecognizeVerbs(VerbCandidates candidates, const SpellCheck& spells);
 
+// Sorts the words and drops the repeated ones.
+void SortUnique(std::vector<std::u16string>& words);
+
 }  // namespace palomir::lexicon

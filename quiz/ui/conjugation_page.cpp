@@ -24,7 +24,7 @@ QString Unbroken(std::u16string_view text) { return Escaped(text).replace(QLatin
 
 QString Colour(const QColor& colour) { return colour.name(QColor::HexRgb); }
 
-QString TenseName(int tense, bool spanish) {
+QString TenseNameHtml(int tense, bool spanish) {
   std::u16string name;
   if (spanish) TenseNameEs(tense, name);
   else
@@ -90,7 +90,7 @@ QString Row(const TableRow& row, const PageOptions& options) {
   const bool spanish = options.spanishNamesFirst;
   QString html = QStringLiteral("<tr><td width=\"%1\">%2</td>")
                      .arg(kNameColumnWidth)
-                     .arg(TwoNames(TenseName(row.tense, spanish), TenseName(row.tense, !spanish)));
+                     .arg(TwoNames(TenseNameHtml(row.tense, spanish), TenseNameHtml(row.tense, !spanish)));
   const int columns = row.cells.size() == 1 ? kPersonCount : 1;
   for (const TableCell& cell : row.cells) html += Cell(cell, row.tense, columns, options);
   return html + QStringLiteral("</tr>");

@@ -38,8 +38,8 @@
 namespace palomir::quiz {
 namespace {
 
-constexpr int kWidth = 1120;
-constexpr int kHeight = 740;
+constexpr int kConjugationWidth = 1120;
+constexpr int kConjugationHeight = 740;
 constexpr int kSuggestionCount = 5;
 constexpr int kCompletionRows = 12;
 constexpr int kPrintPointSize = 8;
@@ -114,7 +114,7 @@ ConjugationWindow::ConjugationWindow(LookupService& lookup, QWidget* parent)
   SetTabOrder();
 
   const QRect screen = this->screen()->availableGeometry();
-  resize(std::min(kWidth, screen.width()), std::min(kHeight, screen.height()));
+  resize(std::min(kConjugationWidth, screen.width()), std::min(kConjugationHeight, screen.height()));
   QRect frame(QPoint(0, 0), size());
   frame.moveCenter(screen.center());
   move(frame.topLeft());

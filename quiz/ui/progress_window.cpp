@@ -33,16 +33,16 @@
 namespace palomir::quiz {
 namespace {
 
-constexpr int kWidth = 900;
-constexpr int kHeight = 600;
-constexpr int kMargin = 24;
+constexpr int kProgressWidth = 900;
+constexpr int kProgressHeight = 600;
+constexpr int kProgressMargin = 24;
 constexpr int kChartTop = 104;
 constexpr int kChartWidth = 592;
 constexpr int kChartHeight = 440;
-constexpr int kPanelLeft = kMargin + kChartWidth + 20;
-constexpr int kPanelWidth = kWidth - kPanelLeft - kMargin;
+constexpr int kPanelLeft = kProgressMargin + kChartWidth + 20;
+constexpr int kPanelWidth = kProgressWidth - kPanelLeft - kProgressMargin;
 constexpr int kBottomTop = kChartTop + kChartHeight + 14;
-constexpr int kButtonHeight = 30;
+constexpr int kProgressButtonHeight = 30;
 // A point is a day, or a week when days would hold too few answers to say
 // much (a share of 3 answers jumps by thirds) or be too many to tell apart.
 constexpr int kDaysShownDayByDay = 60;
@@ -51,14 +51,6 @@ constexpr int kAnswersForADayPoint = 8;
 constexpr char kTenseProperty[] = "tense";
 // The verbs most often missed, over the whole history.
 constexpr std::size_t kMissedVerbsShown = 10;
-
-QString TenseName(int tense, bool spanish) {
-  std::u16string name;
-  if (spanish) TenseNameEs(tense, name);
-  else
-    TenseNameFr(tense, name);
-  return ToQString(name);
-}
 
 // Local noon of `date`, where the chart puts the point of the day (or week)
 // it begins: the axis reads dates in local time, and noon keeps a tick on its
@@ -121,18 +113,18 @@ ProgressWindow::ProgressWindow(const History& history, const HistoryReport& repo
   setObjectName("Progress");
   setWindowTitle(ToQString(text::kProgressWindowTitle));
   setFont(MakeFont(FontRole::kWindowDefault));
-  ShapeWindow(*this, kWidth, kHeight, kSkyBlue);
+  ShapeWindow(*this, kProgressWidth, kProgressHeight, kSkyBlue);
 
-  Heading = Label(this, "Heading", QRect(kMargin, 16, 560, 55));
+  Heading = Label(this, "Heading", QRect(kProgressMargin, 16, 560, 55));
   Heading->setFont(MakeFont(FontRole::kHeading));
   Heading->setText(ToQString(text::kProgressHeading));
 
   BuildChart(spanishNames);
   BuildSidePanel(history, clock);
 
-  Export = Button(this, "Export", text::kExportButton, QRect(kMargin, kBottomTop, 200, kButtonHeight));
-  CloseButton =
-      Button(this, "Close", text::kCloseButton, QRect(kWidth - kMargin - 120, kBottomTop, 120, kButtonHeight));
+  Export = Button(this, "Export", text::kExportButton, QRect(kProgressMargin, kBottomTop, 200, kProgressButtonHeight));
+  CloseButton = Button(this, "Close", text::kCloseButton,
+                       QRect(kProgressWidth - kProgressMargin - 120, kBottomTop, 120, kProgressButtonHeight));
   connect(Export, &QPushButton::clicked, this, &ProgressWindow::ExportClick);
   connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
@@ -146,12 +138,12 @@ ProgressWindow::ProgressWindow(const History& history, const HistoryReport& repo
 // One line a tense, the share of its answers that counted, a point a day
 // (or a week, ProgressByPeriod).
 void ProgressWindow::BuildChart(bool spanishNames) {
-  TenseCaption = Label(this, "TenseCaption", QRect(kMargin, kChartTop - 28, 60, 22));
+  TenseCaption = Label(this, "TenseCaption", QRect(kProgressMargin, kChartTop - 28, 60, 22));
   TenseCaption->setTextFormat(Qt::AutoText);  // its "&" marks the shortcut
   TenseCaption->setText(ToQString(text::kChartTenseCaption));
   TenseChoice = new QComboBox(this);
   TenseChoice->setObjectName("TenseChoice");
-  TenseChoice->setGeometry(kMargin + 60, kChartTop - 30, 320, 24);
+  TenseChoice->setGeometry(kProgressMargin + 60, kChartTop - 30, 320, 24);
   TenseCaption->setBuddy(TenseChoice);
   TenseChoice->setAccessibleName(ToQString(text::kChartTenseName));
   TenseChoice->addItem(ToQString(text::kAllTenses), -1);
@@ -166,7 +158,7 @@ void ProgressWindow::BuildChart(bool spanishNames) {
   ChartView->setObjectName("Chart");
   ChartView->setAccessibleName(ToQString(text::kChartName));
   ChartView->setRenderHint(QPainter::Antialiasing);
-  ChartView->setGeometry(kMargin, kChartTop, kChartWidth, kChartHeight);
+  ChartView->setGeometry(kProgressMargin, kChartTop, kChartWidth, kChartHeight);
 
   Period period = Period::kDay;
   const std::vector<ProgressPoint> points = ProgressByPeriod(report_, period);
@@ -208,7 +200,8 @@ void ProgressWindow::BuildChart(bool spanishNames) {
     TenseChoice->addItem(line->name(), tense);
   }
 
-  NoAnswer = Label(this, "NoAnswer", QRect(kMargin + 40, kChartTop + kChartHeight / 2 - 30, kChartWidth - 80, 60));
+  NoAnswer =
+      Label(this, "NoAnswer", QRect(kProgressMargin + 40, kChartTop + kChartHeight / 2 - 30, kChartWidth - 80, 60));
   NoAnswer->setWordWrap(true);
   NoAnswer->setAlignment(Qt::AlignCenter);
   NoAnswer->setText(ToQString(text::kNoAnswerYet));

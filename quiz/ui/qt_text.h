@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "palomir/vocabulary.h"
+
 namespace palomir::quiz {
 
 inline QString ToQString(std::u16string_view text) {
@@ -20,6 +22,15 @@ inline QString LabelText(std::u16string_view text) {
   label.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   label.replace(QChar(u'\r'), QChar(u'\n'));
   return label;
+}
+
+// The tense's name, in Spanish or in French.
+inline QString TenseName(int tense, bool spanish) {
+  std::u16string name;
+  if (spanish) TenseNameEs(tense, name);
+  else
+    TenseNameFr(tense, name);
+  return ToQString(name);
 }
 
 }  // namespace palomir::quiz

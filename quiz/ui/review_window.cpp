@@ -20,11 +20,11 @@
 namespace palomir::quiz {
 namespace {
 
-constexpr int kWidth = 900;
-constexpr int kHeight = 560;
-constexpr int kMargin = 24;
+constexpr int kReviewWidth = 900;
+constexpr int kReviewHeight = 560;
+constexpr int kReviewMargin = 24;
 constexpr int kButtonTop = 508;
-constexpr int kButtonHeight = 33;
+constexpr int kReviewButtonHeight = 33;
 // The widths of the first five columns; the right forms take the rest. Long
 // names and forms wrap onto a second line rather than widen the list.
 constexpr std::array<int, 5> kColumnWidths = {100, 70, 220, 170, 64};
@@ -37,14 +37,6 @@ QTableWidgetItem* Cell(const QString& text, const QString& verb) {
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   item->setData(kVerbRole, verb);
   return item;
-}
-
-QString TenseName(int tense, bool spanish) {
-  std::u16string name;
-  if (spanish) TenseNameEs(tense, name);
-  else
-    TenseNameFr(tense, name);
-  return ToQString(name);
 }
 
 // What was typed, on one line and cut short: a paste of a whole page stays
@@ -68,7 +60,7 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QWidget(parent) {
   setObjectName("Review");
   setWindowTitle(ToQString(text::kReviewWindowTitle));
   setFont(MakeFont(FontRole::kWindowDefault));
-  ShapeWindow(*this, kWidth, kHeight, kSkyBlue);
+  ShapeWindow(*this, kReviewWidth, kReviewHeight, kSkyBlue);
   // Only the tense window's closing ends the program.
   setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -76,16 +68,16 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QWidget(parent) {
   Heading->setObjectName("Heading");
   Heading->setFont(MakeFont(FontRole::kLarge));
   SetTextColour(*Heading, kRed);
-  Heading->setGeometry(kMargin, 16, kWidth - 2 * kMargin, 26);
+  Heading->setGeometry(kReviewMargin, 16, kReviewWidth - 2 * kReviewMargin, 26);
   Summary = new QLabel(this);
   Summary->setObjectName("Summary");
   Summary->setTextFormat(Qt::PlainText);
-  Summary->setGeometry(kMargin, 46, kWidth - 2 * kMargin, 18);
+  Summary->setGeometry(kReviewMargin, 46, kReviewWidth - 2 * kReviewMargin, 18);
 
   Answers = new QTableWidget(0, static_cast<int>(text::kReviewColumns.size()), this);
   Answers->setObjectName("Answers");
   Answers->setAccessibleName(ToQString(text::kReviewTableName));
-  Answers->setGeometry(kMargin, 72, kWidth - 2 * kMargin, kButtonTop - 72 - 12);
+  Answers->setGeometry(kReviewMargin, 72, kReviewWidth - 2 * kReviewMargin, kButtonTop - 72 - 12);
   QStringList columns;
   for (std::u16string_view column : text::kReviewColumns) columns << ToQString(column);
   Answers->setHorizontalHeaderLabels(columns);
@@ -102,14 +94,14 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QWidget(parent) {
   RedoMistakes = new QPushButton(ToQString(text::kRedoMistakesButton), this);
   RedoMistakes->setObjectName("RedoMistakes");
   RedoMistakes->setFont(MakeFont(FontRole::kLarge));
-  RedoMistakes->setGeometry(kMargin, kButtonTop, 230, kButtonHeight);
+  RedoMistakes->setGeometry(kReviewMargin, kButtonTop, 230, kReviewButtonHeight);
   Conjugation = new QPushButton(ToQString(text::kConjugationButton), this);
   Conjugation->setObjectName("Conjugation");
-  Conjugation->setGeometry(kMargin + 230 + 16, kButtonTop, 160, kButtonHeight);
+  Conjugation->setGeometry(kReviewMargin + 230 + 16, kButtonTop, 160, kReviewButtonHeight);
   Conjugation->hide();
   CloseButton = new QPushButton(ToQString(text::kCloseButton), this);
   CloseButton->setObjectName("Close");
-  CloseButton->setGeometry(kWidth - kMargin - 120, kButtonTop, 120, kButtonHeight);
+  CloseButton->setGeometry(kReviewWidth - kReviewMargin - 120, kButtonTop, 120, kReviewButtonHeight);
 
   setTabOrder(Answers, RedoMistakes);
   setTabOrder(RedoMistakes, Conjugation);
