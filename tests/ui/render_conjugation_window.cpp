@@ -9,12 +9,8 @@
 // and the table of tener as printed: conjugation-tener.pdf. Prints the fonts the window got.
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <iostream>
 #include <memory>
@@ -27,34 +23,14 @@
 #include "palomir/quiz/texts.h"
 #include "palomir/quiz/verb_pool.h"
 #include "palomir/vocabulary.h"
+#include "picture_renderer.h"
 #include "qt_text.h"
 
 namespace {
 
 using namespace palomir::quiz;
+using namespace palomir::quiz::testing;
 namespace lexicon = palomir::lexicon;
-
-bool Save(QWidget& widget, const QDir& folder, const char* name) {
-  const QString path = folder.filePath(QString::fromLatin1(name));
-  if (!widget.grab().save(path)) {
-    std::cerr << "cannot write " << path.toStdString() << '\n';
-    return false;
-  }
-  std::cout << path.toStdString() << '\n';
-  return true;
-}
-
-void PrintFont(const char* what, const QFont& font) {
-  const QFontInfo info(font);
-  std::cout << "  " << what << ": " << info.family().toStdString() << ", " << info.pixelSize() << " px\n";
-}
-
-template <typename Widget>
-Widget* Child(QWidget& window, const char* name) {
-  auto* child = window.findChild<Widget*>(QLatin1String(name));
-  if (child == nullptr) qFatal("no %s", name);
-  return child;
-}
 
 bool RenderAll(const QDir& folder) {
   auto dictionary = std::make_shared<const lexicon::VerbDictionary>(
@@ -92,45 +68,8 @@ bool RenderAll(const QDir& folder) {
   return saved;
 }
 
-// The screen the pictures are taken on: a high-DPI laptop's, 2560 x 1600
-// pixels (1280 x 800 at a scale factor of 2). Offscreen, Qt reads it from a file.
-constexpr const char* kScreen =
-    R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 2560, "height": 1600, "logicalDpi": 96}]})";
-
-// Renders in a process of its own: the screen and the scale factor are read
-// once, as Qt starts.
-bool RenderInProcess(const QString& folder, const QString& screenFile, const char* scale) {
-  QProcess render;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screenFile);
-  environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
-  render.setProcessEnvironment(environment);
-  render.setProcessChannelMode(QProcess::ForwardedChannels);
-  render.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--render"), folder});
-  return render.waitForFinished(-1) && render.exitStatus() == QProcess::NormalExit && render.exitCode() == 0;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc == 3 && qstrcmp(argv[1], "--render") == 0) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(ToQString(text::kApplicationTitle));
-    LoadLookAlikeFonts();
-    const QDir folder(QString::fromLocal8Bit(argv[2]));
-    return folder.mkpath(QStringLiteral(".")) && RenderAll(folder) ? 0 : 1;
-  }
-  if (argc != 2) {
-    std::cerr << "usage: palomir-render-conjugation-window FOLDER\n";
-    return 2;
-  }
-  QCoreApplication application(argc, argv);
-  QTemporaryDir work;
-  QFile screen(work.filePath(QStringLiteral("screen.json")));
-  if (!work.isValid() || !screen.open(QIODevice::WriteOnly) || screen.write(kScreen) < 0) return 1;
-  screen.close();
-  const QDir folder(QString::fromLocal8Bit(argv[1]));
-  const bool once = RenderInProcess(folder.path(), screen.fileName(), "1");
-  const bool twice = RenderInProcess(folder.filePath(QStringLiteral("scale-2")), screen.fileName(), "2");
-  return once && twice ? 0 : 1;
+  return palomir::quiz::testing::RenderPictures(argc, argv, "palomir-render-conjugation-window", RenderAll);
 }
