@@ -26,18 +26,6 @@ bool EndsInSpokenVowel(std::u16string_view form) {
 
 }  // namespace
 
-bool IsOpenVowelLetter(char16_t c) {
-  switch (c) {
-    case u'a':
-    case u'e':
-    case u'o':
-    case u'á':
-    case u'é':
-    case u'ó': return true;
-    default: return false;
-  }
-}
-
 std::size_t LastVowel(std::u16string_view stem) {
   for (std::size_t i = stem.size(); i-- > 0;)
     if (IsVowel(stem[i])) return i;
@@ -142,7 +130,7 @@ void AppendEnding(const VerbAnalysis& a, std::u16string& form, std::u16string_vi
       Note(trace, Step::kSpellingIAbsorbed);
       return;
     }
-  } else if (!form.empty() && IsOpenVowelLetter(form.back())) {
+  } else if (!form.empty() && IsOpenVowel(form.back())) {
     // A stressed i after an open vowel stands in hiatus: caíste, leído.
     form += u'í';
     form.append(ending.substr(1));

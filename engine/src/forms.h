@@ -39,6 +39,4 @@ std::u16string ZcoStem(std::u16string_view stem);
 // The index of the last vowel of `stem`; npos when it has none.
 std::size_t LastVowel(std::u16string_view stem);
 
-bool IsOpenVowelLetter(char16_t c);
-
 }  // namespace palomir::detail

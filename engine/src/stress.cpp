@@ -7,18 +7,6 @@
 namespace palomir {
 namespace {
 
-bool IsOpenVowel(char16_t c) {
-  switch (c) {
-    case u'a':
-    case u'e':
-    case u'o':
-    case u'á':
-    case u'é':
-    case u'ó': return true;
-    default: return false;
-  }
-}
-
 bool IsAccentedCloseVowel(char16_t c) { return c == u'í' || c == u'ú'; }
 
 bool IsAccented(char16_t c) {
@@ -159,6 +147,18 @@ bool IsMonosyllable(std::u16string_view word) {
 bool IsDiacritic(std::u16string_view word) { return word == u"dé" || word == u"sé"; }
 
 }  // namespace
+
+bool IsOpenVowel(char16_t c) {
+  switch (c) {
+    case u'a':
+    case u'e':
+    case u'o':
+    case u'á':
+    case u'é':
+    case u'ó': return true;
+    default: return false;
+  }
+}
 
 std::size_t StressedVowel(std::u16string_view word) {
   for (std::size_t i = word.size(); i-- > 0;)

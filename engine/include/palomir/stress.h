@@ -13,6 +13,10 @@ namespace palomir {
 
 inline constexpr std::size_t kNoVowel = std::u16string_view::npos;
 
+// a, e or o, with or without a written accent: the vowels that stay a
+// syllable of their own beside another open vowel.
+bool IsOpenVowel(char16_t c);
+
 // The index of the vowel that carries the stress of `word`: the one with a
 // written accent; otherwise, in the last syllable of a word ending in a
 // consonant other than "n" or "s", else in the syllable before it. In a
