@@ -97,8 +97,7 @@ std::string Readable(std::u16string_view form) {
   std::string text;
   for (char c : EncodeUtf8(form)) {
     if (c == '/') text += " / ";
-    else
-      text += c;
+    else text += c;
   }
   return text;
 }
@@ -315,8 +314,7 @@ int main(int argc, char** argv) {
       return;
     }
     if (options.tsv) PrintTsv(verbAsGiven, *verb);
-    else
-      PrintTable(verbAsGiven, *verb);
+    else PrintTable(verbAsGiven, *verb);
   };
 
   if (options.fromStdin) {

@@ -32,8 +32,7 @@ bool ReadWordFile(const std::string& path, const std::function<void(std::u16stri
     const std::u16string_view text = *entry;
     const std::size_t slash = FlagSlash(text);
     if (slash == std::u16string_view::npos) visit(text, {});
-    else
-      visit(text.substr(0, slash), text.substr(slash + 1));
+    else visit(text.substr(0, slash), text.substr(slash + 1));
     any = true;
   }
   return any && !file.bad();

@@ -92,8 +92,7 @@ MarkedForm MarkDifference(std::u16string_view form, std::u16string_view regular)
   if (prefix + suffix == form.size()) {
     if (form.empty()) return {};
     if (prefix > 0) --prefix;
-    else
-      --suffix;
+    else --suffix;
   }
   return {std::u16string(form.substr(0, prefix)), std::u16string(form.substr(prefix, form.size() - prefix - suffix)),
           std::u16string(form.substr(form.size() - suffix))};

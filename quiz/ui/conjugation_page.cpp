@@ -27,8 +27,7 @@ QString Colour(const QColor& colour) { return colour.name(QColor::HexRgb); }
 QString TenseNameHtml(int tense, bool spanish) {
   std::u16string name;
   if (spanish) TenseNameEs(tense, name);
-  else
-    TenseNameFr(tense, name);
+  else TenseNameFr(tense, name);
   return Escaped(name);
 }
 
@@ -62,8 +61,7 @@ QString Cell(const TableCell& cell, int tense, int columns, const PageOptions& o
   QString attributes;
   if (columns > 1) attributes += QStringLiteral(" colspan=\"%1\"").arg(columns);
   if (pickedOut) attributes += QStringLiteral(" bgcolor=\"%1\"").arg(Colour(kPickedOutBackground));
-  else if (cell.Departs())
-    attributes += QStringLiteral(" bgcolor=\"%1\"").arg(Colour(kDepartingBackground));
+  else if (cell.Departs()) attributes += QStringLiteral(" bgcolor=\"%1\"").arg(Colour(kDepartingBackground));
   QString content = CellContent(cell);
   if (options.links)
     content = QStringLiteral("<a href=\"%1\" style=\"color:%2; text-decoration:none\">%3</a>")

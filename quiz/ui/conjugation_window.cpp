@@ -256,8 +256,7 @@ bool ConjugationWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto* help = static_cast<QHelpEvent*>(event);
     const auto cell = LinkedCell(QUrl(Table->anchorAt(help->pos())));
     if (cell) QToolTip::showText(help->globalPos(), Explanation(cell), Table->viewport());
-    else
-      QToolTip::hideText();
+    else QToolTip::hideText();
     return true;
   }
   return QWidget::eventFilter(watched, event);

@@ -53,8 +53,7 @@ QFont MakeFont(FontRole role) {
   const FontChoice& choice = kFonts[static_cast<std::size_t>(role)];
   QFont font;
   if (choice.family == kBitmapFamily && !BitmapFaceReadable()) font.setFamilies({choice.lookAlike});
-  else
-    font.setFamilies({choice.family, choice.lookAlike});
+  else font.setFamilies({choice.family, choice.lookAlike});
   font.setPixelSize(choice.pixelSize);
   font.setItalic(choice.italic);
   return font;

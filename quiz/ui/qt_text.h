@@ -28,8 +28,7 @@ inline QString LabelText(std::u16string_view text) {
 inline QString TenseName(int tense, bool spanish) {
   std::u16string name;
   if (spanish) TenseNameEs(tense, name);
-  else
-    TenseNameFr(tense, name);
+  else TenseNameFr(tense, name);
   return ToQString(name);
 }
 

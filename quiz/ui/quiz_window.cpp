@@ -179,8 +179,7 @@ void TForm2::ShowMessage(std::u16string_view text) {
   // the window the learner is looking at. During a test it hangs below the
   // question, which stays in sight.
   if (isVisible()) ShowModalMessage(this, text, MessageTopCentre());
-  else
-    ShowModalMessage(QApplication::activeWindow(), text);
+  else ShowModalMessage(QApplication::activeWindow(), text);
 }
 
 void TForm2::EndTest(TestEnd end) {

@@ -201,8 +201,7 @@ void ReviewWindow::connectNotify(const QMetaMethod& signal) {
 
 void ReviewWindow::disconnectNotify(const QMetaMethod& signal) {
   if (!signal.isValid()) conjugationListeners_ = 0;  // every connection removed at once
-  else if (signal == QMetaMethod::fromSignal(&ReviewWindow::ConjugationRequested))
-    --conjugationListeners_;
+  else if (signal == QMetaMethod::fromSignal(&ReviewWindow::ConjugationRequested)) --conjugationListeners_;
   Conjugation->setVisible(conjugationListeners_ > 0);
 }
 

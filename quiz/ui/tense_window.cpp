@@ -263,8 +263,7 @@ void TForm1::FormShow() {
   // The keyboard starts on the list, at the tense chosen (the first ticked).
   const PracticeChoices choices = Choices();
   if (!choices.severalTenses) RadioGroup1Items->button(choices.tense)->setFocus(Qt::OtherFocusReason);
-  else
-    TenseChecks->button(choices.tenseSet.empty() ? 0 : choices.tenseSet.front())->setFocus(Qt::OtherFocusReason);
+  else TenseChecks->button(choices.tenseSet.empty() ? 0 : choices.tenseSet.front())->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::CheckBox1Click() { FillTenseList(); }

@@ -37,13 +37,11 @@ void LinkWindows(TForm1& form1, TForm2& form2, ReviewWindow& review, HistoryAcce
   });
   QObject::connect(&form2, &TForm2::TestOver, &form1, [&form1, &form2, &review, showTenseWindow](bool finished) {
     if (finished) review.ShowTest(form2.Answers(), form1.SpanishNames());
-    else
-      showTenseWindow();
+    else showTenseWindow();
   });
   QObject::connect(&review, &ReviewWindow::MistakesRequested, &form2, [&form2, showTenseWindow] {
     if (form2.ChooseMisses()) form2.show();
-    else
-      showTenseWindow();
+    else showTenseWindow();
   });
   QObject::connect(&review, &ReviewWindow::Closed, &form1, showTenseWindow);
 }

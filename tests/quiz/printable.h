@@ -14,10 +14,8 @@ inline std::string Printable(std::u16string_view text) {
   std::string shown = "\"";
   for (char16_t c : text) {
     if (c == u'\t') shown += "\\t";
-    else if (c == u'\r')
-      shown += "\\r";
-    else if (c == u'\n')
-      shown += "\\n";
+    else if (c == u'\r') shown += "\\r";
+    else if (c == u'\n') shown += "\\n";
     else if (c < 32) {
       char escaped[8];
       std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned>(c));

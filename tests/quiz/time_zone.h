@@ -22,8 +22,7 @@ class ScopedTimeZone {
   }
   ~ScopedTimeZone() {
     if (saved_) setenv("TZ", saved_->c_str(), 1);
-    else
-      unsetenv("TZ");
+    else unsetenv("TZ");
     tzset();
   }
   ScopedTimeZone(const ScopedTimeZone&) = delete;

@@ -55,8 +55,7 @@ TEST_P(HistoryFolderChoice, ComesFromPalomirDataDirElseTheLearnersDataFolder) {
   const FolderCase& folderCase = GetParam();
   qputenv("XDG_DATA_HOME", "/home/ana/.local/share");
   if (folderCase.dataDir) qputenv("PALOMIR_DATA_DIR", folderCase.dataDir);
-  else
-    qunsetenv("PALOMIR_DATA_DIR");
+  else qunsetenv("PALOMIR_DATA_DIR");
   const QString expected = QString::fromUtf8(folderCase.expected);
   EXPECT_EQ(HistoryFolder(),
             expected.startsWith(QLatin1Char('/')) ? expected : QStringLiteral("/home/ana/.local/share/") + expected);

@@ -123,8 +123,7 @@ struct Window {
     Search()->clear();
     const bool ascii = std::ranges::all_of(typed, [](QChar c) { return c.unicode() < 0x80; });
     if (ascii) QTest::keyClicks(Search(), typed);
-    else
-      Search()->insert(typed);
+    else Search()->insert(typed);
     QTest::keyClick(Search(), Qt::Key_Return);
   }
 };

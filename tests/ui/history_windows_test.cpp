@@ -39,8 +39,7 @@ void TenQuestions(Windows& w, const QStringList& typed) {
   QTest::mouseClick(w.Option("QuestionCount10"), Qt::LeftButton, {}, QPoint(5, 5));
   for (int i = 0; i < 10; ++i) {
     if (i % 2 == 0) w.random.Pick(i % kPersonCount, u"hablar").Extra(0);
-    else
-      w.random.Pick(i % kPersonCount, u"tener");
+    else w.random.Pick(i % kPersonCount, u"tener");
   }
   w.Start();
   ModalCloser closer;

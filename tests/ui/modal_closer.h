@@ -44,8 +44,7 @@ class ModalCloser {
     titles_ << box->windowTitle();
     buttonCounts_ << static_cast<int>(box->buttons().size());
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
-    else
-      box->reject();
+    else box->reject();
   }
 
   QTimer timer_;

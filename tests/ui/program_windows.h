@@ -73,8 +73,7 @@ struct Windows {
     Answer()->clear();
     for (QChar c : answer) {
       if (c.unicode() < 128) QTest::keyClicks(Answer(), QString(c));
-      else
-        Answer()->insert(QString(c));
+      else Answer()->insert(QString(c));
     }
     QTest::keyClick(Answer(), Qt::Key_Return);
   }

@@ -528,8 +528,7 @@ class WindowsTest : public QObject {
     w.Start();
     w.Answer()->setText(typed);
     if (selectionLength > 0) w.Answer()->setSelection(selectionStart, selectionLength);
-    else
-      w.Answer()->setCursorPosition(selectionStart);
+    else w.Answer()->setCursorPosition(selectionStart);
 
     QTest::mouseClick(Child<QPushButton>(w.Form2, button), Qt::LeftButton);
     QCOMPARE(w.Answer()->text(), result);
