@@ -381,7 +381,11 @@ class ConjugationWindowTest : public QObject {
     emit windows.Review.ConjugationRequested(QStringLiteral("tener"));
     QVERIFY(window.isVisible());
     QCOMPARE(ToQString(window.TableShown()->verb), QStringLiteral("tener"));
-    QVERIFY(window.findChild<QTextBrowser*>("Table")->toPlainText().contains(QStringLiteral("Presente")));
+    // Both names show; the Spanish one first.
+    const QString table = window.findChild<QTextBrowser*>("Table")->toPlainText();
+    QVERIFY(table.indexOf(QStringLiteral("Presente del Indicativo")) >= 0);
+    QVERIFY(table.indexOf(QStringLiteral("Presente del Indicativo")) <
+            table.indexOf(QStringLiteral("Présent de l'indicatif")));
   }
 
   // Loading the dictionary and building the index take the window's thread
