@@ -1,30 +1,20 @@
 #include "palomir/quiz/accent_match.h"
 
 #include <algorithm>
-#include <array>
-#include <utility>
 
 #include "palomir/conjugate.h"
 #include "palomir/form_string.h"
 #include "palomir/quiz/answer_check.h"
+#include "palomir/spelling.h"
 #include "palomir/vocabulary.h"
 
 namespace palomir::quiz {
 namespace {
 
-constexpr std::array<std::pair<char16_t, char16_t>, 6> kAccentFree = {{
-    {u'á', u'a'},
-    {u'é', u'e'},
-    {u'í', u'i'},
-    {u'ó', u'o'},
-    {u'ú', u'u'},
-    {u'ü', u'u'},
-}};
-
+// The written accents a learner may slip on: á é í ó ú, and the diaeresis of ü.
 char16_t AccentFree(char16_t c) {
-  for (const auto& [marked, plain] : kAccentFree)
-    if (c == marked) return plain;
-  return c;
+  const char16_t plain = StripAccent(c);
+  return plain == u'ü' ? u'u' : plain;
 }
 
 }  // namespace
