@@ -8,7 +8,7 @@ BENCH_FLAGS ?= --benchmark_repetitions=10 --benchmark_report_aggregates_only=tru
 FUZZ_SECONDS ?= 60
 
 run: build
-	./build/dev/quiz/palomir
+	./build/dev/app/palomir
 
 # The layout of the sources, the normal suite, the same suite under the
 # sanitizers, then a short run of every fuzz target.

@@ -12,15 +12,16 @@
 #include <memory>
 #include <string_view>
 
-#include "conjugation_page.h"
-#include "conjugation_window.h"
-#include "look.h"
-#include "lookup_service.h"
-#include "palomir/quiz/conjugation_table.h"
+#include "palomir/drill/conjugation_table.h"
+#include "palomir/ui/conjugation_page.h"
+#include "palomir/ui/conjugation_window.h"
+#include "palomir/ui/look.h"
+#include "palomir/ui/lookup_service.h"
 
 namespace {
 
-using namespace palomir::quiz;
+using namespace palomir::drill;
+using namespace palomir::ui;
 
 constexpr std::u16string_view kVerbs[] = {u"hablar", u"tener", u"lavarse"};
 constexpr int kPageWidth = 1080;

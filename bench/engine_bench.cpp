@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "palomir/conjugate.h"
-#include "palomir/quiz/verb_pool.h"
+#include "palomir/drill/verb_pool.h"
 #include "palomir/vocabulary.h"
 
 namespace {
@@ -42,7 +42,7 @@ std::vector<int> Range(int first, int last) {
 // Verb-major order, as a table is read: all the tenses of a verb, then the next verb.
 std::vector<Cell> CellsOf(const Family& family) {
   std::vector<Cell> cells;
-  for (std::u16string_view verb : palomir::quiz::VerbPool()) {
+  for (std::u16string_view verb : palomir::drill::VerbPool()) {
     if (family.pronominalOnly && !verb.ends_with(u"se")) continue;
     for (int tense : family.tenses)
       for (int person = 0; person < palomir::kPersonCount; ++person) cells.push_back({verb, person, tense});
@@ -70,7 +70,7 @@ void ConjugateCells(benchmark::State& state, const std::vector<Cell>& cells) {
 void ConjugateTablesByVerb(benchmark::State& state) {
   palomir::FormString form;
   for (auto _ : state) {
-    for (std::u16string_view verb : palomir::quiz::VerbPool()) {
+    for (std::u16string_view verb : palomir::drill::VerbPool()) {
       const palomir::VerbConjugator conjugator(verb);
       for (int tense = 0; tense < palomir::kTenseCount; ++tense) {
         for (int person = 0; person < palomir::kPersonCount; ++person) {
@@ -82,7 +82,7 @@ void ConjugateTablesByVerb(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   const auto count =
-      static_cast<double>(palomir::quiz::VerbPool().size() * palomir::kTenseCount * palomir::kPersonCount);
+      static_cast<double>(palomir::drill::VerbPool().size() * palomir::kTenseCount * palomir::kPersonCount);
   state.counters["cells"] = count;
   state.counters["per_cell"] =
       benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::AddCustomContext("pool_verbs", std::to_string(palomir::quiz::VerbPool().size()));
+  benchmark::AddCustomContext("pool_verbs", std::to_string(palomir::drill::VerbPool().size()));
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

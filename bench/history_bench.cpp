@@ -11,18 +11,18 @@
 #include <vector>
 
 #include "large_history.h"
-#include "palomir/quiz/calendar.h"
-#include "palomir/quiz/clock.h"
-#include "palomir/quiz/history_csv.h"
-#include "palomir/quiz/question_cycle.h"
-#include "palomir/quiz/spaced_review.h"
+#include "palomir/drill/calendar.h"
+#include "palomir/drill/clock.h"
+#include "palomir/drill/history_csv.h"
+#include "palomir/drill/question_cycle.h"
+#include "palomir/drill/spaced_review.h"
 #include "palomir/storage/sqlite_history.h"
 #include "palomir/vocabulary.h"
 
 namespace {
 
 using palomir::bench::DrawnAnswer;
-using palomir::quiz::Time;
+using palomir::drill::Time;
 using palomir::storage::SqliteHistory;
 
 constexpr int kLargeHistory = 100000;
@@ -44,7 +44,7 @@ QString LargeHistoryFolder() {
 // the first twenty due for a review, and when the next comes when none is.
 void TenseWindowFigures(const SqliteHistory& history) {
   const Time now = kClock.Now();
-  benchmark::DoNotOptimize(palomir::quiz::CountDue(history, now));
+  benchmark::DoNotOptimize(palomir::drill::CountDue(history, now));
   benchmark::DoNotOptimize(history.DueItems(now, {}, 20));
   benchmark::DoNotOptimize(history.EarliestDue({}));
 }
@@ -81,7 +81,7 @@ void ProgressFiguresOfLargeHistory(benchmark::State& state) {
   SqliteHistory history(LargeHistoryFolder(), kClock);
   const Time monthAgo = kClock.Now() - std::chrono::days{30};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(history.Progress(palomir::quiz::Period::kDay));
+    benchmark::DoNotOptimize(history.Progress(palomir::drill::Period::kDay));
     benchmark::DoNotOptimize(history.MostMissedVerbs(monthAgo, 10));
     benchmark::DoNotOptimize(history.MostMissedPairs(monthAgo, 10));
   }
@@ -90,8 +90,8 @@ void ProgressFiguresOfLargeHistory(benchmark::State& state) {
 // "Révision" clicked: the 20 items most overdue that can be asked.
 void RevisionOfLargeHistory(benchmark::State& state) {
   SqliteHistory history(LargeHistoryFolder(), kClock);
-  const palomir::quiz::PracticeChoices choices;
-  for (auto _ : state) benchmark::DoNotOptimize(palomir::quiz::DueQuestions(history, kClock.Now(), choices));
+  const palomir::drill::PracticeChoices choices;
+  for (auto _ : state) benchmark::DoNotOptimize(palomir::drill::DueQuestions(history, kClock.Now(), choices));
 }
 
 // "Mes erreurs" chosen in one tense: the 10 pairs most missed there.
@@ -99,12 +99,12 @@ void MistakesOfLargeHistory(benchmark::State& state) {
   SqliteHistory history(LargeHistoryFolder(), kClock);
   const std::vector<int> present = {palomir::kPresentIndicative};
   for (auto _ : state)
-    benchmark::DoNotOptimize(palomir::quiz::MostMissedInTenses(history, present, palomir::quiz::kMistakePairs));
+    benchmark::DoNotOptimize(palomir::drill::MostMissedInTenses(history, present, palomir::drill::kMistakePairs));
 }
 
 void ExportLargeHistory(benchmark::State& state) {
   SqliteHistory history(LargeHistoryFolder(), kClock);
-  for (auto _ : state) benchmark::DoNotOptimize(palomir::quiz::HistoryCsv(history));
+  for (auto _ : state) benchmark::DoNotOptimize(palomir::drill::HistoryCsv(history));
 }
 
 BENCHMARK(RecordOneAnswer)->Unit(benchmark::kMillisecond)->UseRealTime();

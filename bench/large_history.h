@@ -11,23 +11,23 @@
 #include <random>
 #include <string>
 
-#include "palomir/quiz/clock.h"
-#include "palomir/quiz/history.h"
-#include "palomir/quiz/verb_pool.h"
+#include "palomir/drill/clock.h"
+#include "palomir/drill/history.h"
+#include "palomir/drill/verb_pool.h"
 #include "palomir/storage/sqlite_history.h"
 #include "palomir/vocabulary.h"
 
 namespace palomir::bench {
 
 // A fixed moment: 2025-03-01 12:00 UTC, the day after a year of answers.
-class FixedClock final : public quiz::Clock {
+class FixedClock final : public drill::Clock {
  public:
-  quiz::Time Now() const override { return quiz::Time{std::chrono::seconds{1740830400}}; }
+  drill::Time Now() const override { return drill::Time{std::chrono::seconds{1740830400}}; }
 };
 
-inline quiz::Answer DrawnAnswer(std::mt19937& random, int index, int count, quiz::Time end) {
-  const auto pool = quiz::VerbPool();
-  quiz::Answer answer;
+inline drill::Answer DrawnAnswer(std::mt19937& random, int index, int count, drill::Time end) {
+  const auto pool = drill::VerbPool();
+  drill::Answer answer;
   const auto spacing = std::chrono::seconds{365 * 86400 / count};
   answer.time = end - std::chrono::days{365} + index * spacing;
   answer.test = 1 + index / 20;
@@ -41,7 +41,7 @@ inline quiz::Answer DrawnAnswer(std::mt19937& random, int index, int count, quiz
 
 // Writes `count` answers ending at `end` into the history kept in `folder`,
 // commits unsynced so that it takes seconds rather than minutes.
-inline void WriteLargeHistory(const QString& folder, int count, quiz::Time end) {
+inline void WriteLargeHistory(const QString& folder, int count, drill::Time end) {
   const FixedClock clock;
   storage::SqliteHistory history(folder, clock);
   QSqlQuery(QSqlDatabase::database(history.ConnectionName())).exec(QStringLiteral("PRAGMA synchronous = OFF"));

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "palomir/drill/verb_pool.h"
 #include "palomir/lexicon/form_index.h"
 #include "palomir/lexicon/verb_dictionary.h"
-#include "palomir/quiz/verb_pool.h"
 #include "palomir/text.h"
 
 namespace {
@@ -18,13 +18,13 @@ using palomir::lexicon::VerbDictionary;
 
 const VerbDictionary& Spanish() {
   static const VerbDictionary dictionary =
-      VerbDictionary::Load(palomir::lexicon::SpanishDictionaryFiles(), palomir::quiz::VerbPool());
+      VerbDictionary::Load(palomir::lexicon::SpanishDictionaryFiles(), palomir::drill::VerbPool());
   return dictionary;
 }
 
 void LoadDictionary(benchmark::State& state) {
   for (auto _ : state) {
-    auto dictionary = VerbDictionary::Load(palomir::lexicon::SpanishDictionaryFiles(), palomir::quiz::VerbPool());
+    auto dictionary = VerbDictionary::Load(palomir::lexicon::SpanishDictionaryFiles(), palomir::drill::VerbPool());
     benchmark::DoNotOptimize(dictionary.Verbs().data());
   }
 }

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
+#include "palomir/drill/verb_pool.h"
 #include "palomir/lexicon/form_index.h"
 #include "palomir/lexicon/verb_dictionary.h"
-#include "palomir/quiz/verb_pool.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ int main() {
   long base = StartMeasuring();
   auto start = Clock::now();
   const auto dictionary =
-      palomir::lexicon::VerbDictionary::Load(palomir::lexicon::SpanishDictionaryFiles(), palomir::quiz::VerbPool());
+      palomir::lexicon::VerbDictionary::Load(palomir::lexicon::SpanishDictionaryFiles(), palomir::drill::VerbPool());
   const double loadMs = MillisecondsSince(start);
   const long loadPeak = StatusKb("VmHWM") - base;
   std::printf("dictionary: %zu verbs (%zu from the dictionary), loaded in %.1f ms, peak +%ld kB\n",

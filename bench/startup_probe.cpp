@@ -27,21 +27,21 @@
 #include <string>
 #include <vector>
 
-#include "first_paint.h"
 #include "large_history.h"
-#include "look.h"
-#include "message_box.h"
-#include "palomir/quiz/clock.h"
-#include "palomir/quiz/question_cycle.h"
-#include "palomir/quiz/random_source.h"
-#include "palomir/quiz/texts.h"
+#include "palomir/drill/clock.h"
+#include "palomir/drill/question_cycle.h"
+#include "palomir/drill/random_source.h"
+#include "palomir/drill/texts.h"
 #include "palomir/storage/deferred_history.h"
 #include "palomir/storage/history_folder.h"
-#include "qt_text.h"
-#include "quiz_window.h"
-#include "review_window.h"
-#include "tense_window.h"
-#include "window_link.h"
+#include "palomir/ui/first_paint.h"
+#include "palomir/ui/look.h"
+#include "palomir/ui/message_box.h"
+#include "palomir/ui/qt_text.h"
+#include "palomir/ui/quiz_window.h"
+#include "palomir/ui/review_window.h"
+#include "palomir/ui/tense_window.h"
+#include "palomir/ui/window_link.h"
 
 extern char** environ;
 
@@ -77,7 +77,8 @@ class FirstPaint : public QObject {
 // The start-up of the program, as main() does it, then one test answered at
 // full speed and its review closed.
 int RunChild(int argc, char** argv) {
-  using namespace palomir::quiz;
+  using namespace palomir::drill;
+  using namespace palomir::ui;
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
   // The probe's standard output is its report; Qt's notes would only be noise.
@@ -238,7 +239,7 @@ int main(int argc, char** argv) {
   QTemporaryDir empty;
   QTemporaryDir large;
   // A year of answers up to now: on the tense window, a great many are due.
-  palomir::bench::WriteLargeHistory(large.path(), kLargeHistory, palomir::quiz::SystemClock().Now());
+  palomir::bench::WriteLargeHistory(large.path(), kLargeHistory, palomir::drill::SystemClock().Now());
 
   Series none;
   Series full;

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "answer_input.h"
+#include "palomir/drill/answer_check.h"
 #include "palomir/form_string.h"
-#include "palomir/quiz/answer_check.h"
 #include "palomir/text.h"
 
 namespace {
 
-using palomir::quiz::CheckAnswer;
-using palomir::quiz::NormalizeAnswer;
+using palomir::drill::CheckAnswer;
+using palomir::drill::NormalizeAnswer;
 
 void Fail(const palomir::fuzz::AnswerInput& input, const char* fault) {
   std::fprintf(stderr, "\nanswer checking: %s\n  typed code units:", fault);

@@ -8,7 +8,7 @@
 
 #include "answer_input.h"
 #include "palomir/conjugate.h"
-#include "palomir/quiz/verb_pool.h"
+#include "palomir/drill/verb_pool.h"
 #include "palomir/vocabulary.h"
 
 namespace {
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
 
-  const auto pool = palomir::quiz::VerbPool();
+  const auto pool = palomir::drill::VerbPool();
   palomir::FormString expected;
   for (std::size_t i = 0; i < pool.size(); i += 5) {
     const int tense = static_cast<int>(i % palomir::kLearnerTenseCount);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "conjugate_input.h"
-#include "palomir/quiz/verb_pool.h"
+#include "palomir/drill/verb_pool.h"
 #include "palomir/vocabulary.h"
 
 namespace {
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
 
-  const auto pool = palomir::quiz::VerbPool();
+  const auto pool = palomir::drill::VerbPool();
   for (std::size_t i = 0; i < pool.size(); ++i) {
     for (int k = 0; k < 4; ++k) {
       const int tense = static_cast<int>((i * 4 + k) % palomir::kTenseCount);

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "palomir/conjugate.h"
+#include "palomir/drill/explanation_texts.h"
+#include "palomir/drill/texts.h"
+#include "palomir/drill/verb_pool.h"
+#include "palomir/drill/verdict.h"
 #include "palomir/lexicon/analysis_groups.h"
 #include "palomir/lexicon/form_index.h"
 #include "palomir/lexicon/verb_dictionary.h"
 #include "palomir/lexicon/verb_suggestions.h"
-#include "palomir/quiz/explanation_texts.h"
-#include "palomir/quiz/texts.h"
-#include "palomir/quiz/verb_pool.h"
-#include "palomir/quiz/verdict.h"
 #include "palomir/text.h"
 #include "palomir/version.h"
 #include "palomir/vocabulary.h"
@@ -26,7 +26,7 @@ namespace {
 
 using palomir::EncodeUtf8;
 namespace lexicon = palomir::lexicon;
-namespace text = palomir::quiz::text;
+namespace text = palomir::drill::text;
 
 constexpr std::string_view kUsage =
     "usage: palomir-conjugate [--tsv] [--any] (--stdin | [--] VERB...)"
@@ -68,7 +68,7 @@ lexicon::DictionaryFiles DictionaryFiles() {
 }
 
 lexicon::VerbDictionary LoadDictionary() {
-  return lexicon::VerbDictionary::Load(DictionaryFiles(), palomir::quiz::VerbPool());
+  return lexicon::VerbDictionary::Load(DictionaryFiles(), palomir::drill::VerbPool());
 }
 
 // One line on stderr when the dictionary cannot be used; true when it can.
@@ -250,10 +250,10 @@ void PrintWhy(const Cell& cell) {
 
 // right|wrong, the kind of mistake and the verdict a learner would read, on one line.
 void PrintCheck(const Cell& cell) {
-  palomir::quiz::Question question{cell.verb, cell.tense, cell.person, {}};
+  palomir::drill::Question question{cell.verb, cell.tense, cell.person, {}};
   palomir::Conjugate(cell.verb, cell.person, cell.tense, question.expected);
-  const palomir::quiz::Verdict verdict =
-      palomir::quiz::JudgeAnswer(cell.answer, question, palomir::quiz::AccentCheck::kStrict);
+  const palomir::drill::Verdict verdict =
+      palomir::drill::JudgeAnswer(cell.answer, question, palomir::drill::AccentCheck::kStrict);
   std::u16string message;
   for (const std::u16string& line : verdict.lines) message += (message.empty() ? u"" : u" ") + line;
   std::cout << (verdict.Counts() ? "right" : "wrong") << '\t' << verdict.mistake << '\t' << EncodeUtf8(message) << '\n';

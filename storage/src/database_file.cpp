@@ -96,7 +96,7 @@ bool OpenForReading(QSqlDatabase& db, const QString& path) {
   return false;
 }
 
-std::optional<QString> MoveAside(const QString& path, quiz::Time now) {
+std::optional<QString> MoveAside(const QString& path, drill::Time now) {
   const QString stamp =
       QDateTime::fromSecsSinceEpoch(now.time_since_epoch().count()).toString(QStringLiteral("yyyyMMdd-HHmmss"));
   const QString base = path + QStringLiteral(".corrupt-") + stamp;

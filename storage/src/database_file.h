@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "palomir/quiz/clock.h"
+#include "palomir/drill/clock.h"
 
 namespace palomir::storage {
 
@@ -35,6 +35,6 @@ bool OpenForReading(QSqlDatabase& db, const QString& path);
 // Renames the file at `path`, with its -wal and -shm files, to
 // "<path>.corrupt-YYYYMMDD-HHMMSS" (the local time of `now`; "-2", "-3"... if
 // taken). The new path, or nothing when the file could not be moved.
-std::optional<QString> MoveAside(const QString& path, quiz::Time now);
+std::optional<QString> MoveAside(const QString& path, drill::Time now);
 
 }  // namespace palomir::storage

@@ -4,7 +4,7 @@
 
 namespace palomir::storage {
 
-DeferredHistory::DeferredHistory(QString folder, const quiz::Clock& clock)
+DeferredHistory::DeferredHistory(QString folder, const drill::Clock& clock)
     : folder_(std::move(folder)), clock_(clock) {}
 
 SqliteHistory& DeferredHistory::Open() const {

@@ -8,7 +8,7 @@
 namespace palomir::storage {
 namespace {
 
-quiz::ReviewState StateAt(const QSqlQuery& query, int first) {
+drill::ReviewState StateAt(const QSqlQuery& query, int first) {
   return {{query.value(first).toDouble(), query.value(first + 1).toDouble()},
           TimeAt(query.value(first + 2).toLongLong()),
           TimeAt(query.value(first + 3).toLongLong())};
@@ -16,11 +16,11 @@ quiz::ReviewState StateAt(const QSqlQuery& query, int first) {
 
 }  // namespace
 
-qint64 Seconds(quiz::Time time) { return time.time_since_epoch().count(); }
+qint64 Seconds(drill::Time time) { return time.time_since_epoch().count(); }
 
-quiz::Time TimeAt(qint64 seconds) { return quiz::Time{std::chrono::seconds{seconds}}; }
+drill::Time TimeAt(qint64 seconds) { return drill::Time{std::chrono::seconds{seconds}}; }
 
-bool InsertAnswer(QSqlQuery& query, const quiz::Answer& answer) {
+bool InsertAnswer(QSqlQuery& query, const drill::Answer& answer) {
   query.prepare(
       QStringLiteral("INSERT INTO answers (time, test, verb, tense, person, typed, expected, correct, kind) "
                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
@@ -36,8 +36,8 @@ bool InsertAnswer(QSqlQuery& query, const quiz::Answer& answer) {
   return query.exec();
 }
 
-quiz::Answer ReadAnswer(const QSqlQuery& query) {
-  quiz::Answer answer;
+drill::Answer ReadAnswer(const QSqlQuery& query) {
+  drill::Answer answer;
   answer.time = TimeAt(query.value(0).toLongLong());
   answer.test = query.value(1).toLongLong();
   answer.item = {FromQString(query.value(2).toString()), query.value(3).toInt(), query.value(4).toInt()};
@@ -48,7 +48,7 @@ quiz::Answer ReadAnswer(const QSqlQuery& query) {
   return answer;
 }
 
-bool ReadSchedule(QSqlQuery& query, const quiz::Item& item, std::optional<quiz::ReviewState>& state) {
+bool ReadSchedule(QSqlQuery& query, const drill::Item& item, std::optional<drill::ReviewState>& state) {
   query.prepare(
       QStringLiteral("SELECT stability, difficulty, last_review, due FROM schedule "
                      "WHERE verb = ? AND tense = ? AND person = ?"));
@@ -61,7 +61,7 @@ bool ReadSchedule(QSqlQuery& query, const quiz::Item& item, std::optional<quiz::
   return true;
 }
 
-bool WriteSchedule(QSqlQuery& query, const quiz::Item& item, const quiz::ReviewState& state) {
+bool WriteSchedule(QSqlQuery& query, const drill::Item& item, const drill::ReviewState& state) {
   query.prepare(
       QStringLiteral("INSERT OR REPLACE INTO schedule (verb, tense, person, stability, difficulty, "
                      "last_review, due) VALUES (?, ?, ?, ?, ?, ?, ?)"));
@@ -75,7 +75,7 @@ bool WriteSchedule(QSqlQuery& query, const quiz::Item& item, const quiz::ReviewS
   return query.exec();
 }
 
-quiz::ItemSchedule ReadItemSchedule(const QSqlQuery& query) {
+drill::ItemSchedule ReadItemSchedule(const QSqlQuery& query) {
   return {{FromQString(query.value(0).toString()), query.value(1).toInt(), query.value(2).toInt()}, StateAt(query, 3)};
 }
 

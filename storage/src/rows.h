@@ -5,7 +5,7 @@
 #include <QSqlQuery>
 #include <optional>
 
-#include "palomir/quiz/history.h"
+#include "palomir/drill/history.h"
 
 namespace palomir::storage {
 
@@ -14,15 +14,15 @@ inline constexpr char kAnswerColumns[] = "time, test, verb, tense, person, typed
 // The columns ReadItemSchedule expects, in its order.
 inline constexpr char kScheduleColumns[] = "verb, tense, person, stability, difficulty, last_review, due";
 
-qint64 Seconds(quiz::Time time);
-quiz::Time TimeAt(qint64 seconds);
+qint64 Seconds(drill::Time time);
+drill::Time TimeAt(qint64 seconds);
 
-bool InsertAnswer(QSqlQuery& query, const quiz::Answer& answer);
-quiz::Answer ReadAnswer(const QSqlQuery& query);
+bool InsertAnswer(QSqlQuery& query, const drill::Answer& answer);
+drill::Answer ReadAnswer(const QSqlQuery& query);
 
 // False on an error; `state` is empty for an item never answered.
-bool ReadSchedule(QSqlQuery& query, const quiz::Item& item, std::optional<quiz::ReviewState>& state);
-bool WriteSchedule(QSqlQuery& query, const quiz::Item& item, const quiz::ReviewState& state);
-quiz::ItemSchedule ReadItemSchedule(const QSqlQuery& query);
+bool ReadSchedule(QSqlQuery& query, const drill::Item& item, std::optional<drill::ReviewState>& state);
+bool WriteSchedule(QSqlQuery& query, const drill::Item& item, const drill::ReviewState& state);
+drill::ItemSchedule ReadItemSchedule(const QSqlQuery& query);
 
 }  // namespace palomir::storage

@@ -55,14 +55,14 @@ constexpr std::array<const char*, 3> kVersion2 = {
 bool ScheduleFromAnswers(QSqlQuery& query) {
   if (!query.exec(QStringLiteral("SELECT verb, tense, person, time, correct, kind FROM answers ORDER BY id")))
     return false;
-  std::map<quiz::Item, quiz::ReviewState> schedule;
+  std::map<drill::Item, drill::ReviewState> schedule;
   while (query.next()) {
-    const quiz::Item item{FromQString(query.value(0).toString()), query.value(1).toInt(), query.value(2).toInt()};
+    const drill::Item item{FromQString(query.value(0).toString()), query.value(1).toInt(), query.value(2).toInt()};
     const auto found = schedule.find(item);
-    const std::optional<quiz::ReviewState> previous =
-        found == schedule.end() ? std::nullopt : std::optional<quiz::ReviewState>(found->second);
-    const quiz::Grade grade = quiz::GradeOf(query.value(4).toInt() != 0, query.value(5).toString().toStdString());
-    schedule[item] = quiz::Review(previous, grade, TimeAt(query.value(3).toLongLong()));
+    const std::optional<drill::ReviewState> previous =
+        found == schedule.end() ? std::nullopt : std::optional<drill::ReviewState>(found->second);
+    const drill::Grade grade = drill::GradeOf(query.value(4).toInt() != 0, query.value(5).toString().toStdString());
+    schedule[item] = drill::Review(previous, grade, TimeAt(query.value(3).toLongLong()));
   }
   for (const auto& [item, state] : schedule)
     if (!WriteSchedule(query, item, state)) return false;

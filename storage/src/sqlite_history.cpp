@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "database_file.h"
-#include "palomir/quiz/texts.h"
+#include "palomir/drill/texts.h"
 #include "palomir/storage/history_folder.h"
 #include "qt_text.h"
 #include "rows.h"
@@ -22,7 +22,7 @@
 namespace palomir::storage {
 namespace {
 
-using quiz::HistoryProblem;
+using drill::HistoryProblem;
 
 QString NewConnectionName() {
   static std::atomic<int> count{0};
@@ -80,7 +80,7 @@ void ForEachRow(const QString& connection, const QString& sql, std::initializer_
 
 }  // namespace
 
-SqliteHistory::SqliteHistory(const QString& folder, const quiz::Clock& clock)
+SqliteHistory::SqliteHistory(const QString& folder, const drill::Clock& clock)
     : folder_(QDir::cleanPath(folder)),
       path_(folder_ + QLatin1Char('/') + QLatin1String(kHistoryFileName)),
       connection_(NewConnectionName()) {
@@ -89,7 +89,7 @@ SqliteHistory::SqliteHistory(const QString& folder, const quiz::Clock& clock)
 
 SqliteHistory::~SqliteHistory() { Close(); }
 
-void SqliteHistory::Open(const quiz::Clock& clock) {
+void SqliteHistory::Open(const drill::Clock& clock) {
   if (!QDir().mkpath(folder_)) {
     StopRecording(HistoryProblem::kFolderUnusable);
     return;
@@ -145,7 +145,7 @@ void SqliteHistory::StopRecording(HistoryProblem problem) {
 
 void SqliteHistory::Tell(HistoryProblem problem, const QString& where) {
   if (!notice_.empty()) notice_ += u"\n\n";
-  notice_ += quiz::text::HistoryNoticeText(problem, FromQString(where));
+  notice_ += drill::text::HistoryNoticeText(problem, FromQString(where));
 }
 
 std::optional<std::u16string> SqliteHistory::TakeNotice() {
@@ -153,22 +153,22 @@ std::optional<std::u16string> SqliteHistory::TakeNotice() {
   return std::exchange(notice_, {});
 }
 
-quiz::TestId SqliteHistory::BeginTest() {
+drill::TestId SqliteHistory::BeginTest() {
   ForEachRow(ConnectionName(), QStringLiteral("SELECT max(test) FROM answers"), {}, [this](const QSqlQuery& query) {
-    lastTest_ = std::max<quiz::TestId>(lastTest_, query.value(0).toLongLong());
+    lastTest_ = std::max<drill::TestId>(lastTest_, query.value(0).toLongLong());
   });
   return ++lastTest_;
 }
 
-bool SqliteHistory::Record(const quiz::Answer& answer) {
+bool SqliteHistory::Record(const drill::Answer& answer) {
   lastTest_ = std::max(lastTest_, answer.test);
   if (!writable_) return false;
   QSqlQuery query(QSqlDatabase::database(connection_, false));
-  std::optional<quiz::ReviewState> previous;
+  std::optional<drill::ReviewState> previous;
   const bool kept = query.exec(QStringLiteral("BEGIN IMMEDIATE")) && InsertAnswer(query, answer) &&
                     ReadSchedule(query, answer.item, previous) &&
                     WriteSchedule(query, answer.item,
-                                  quiz::Review(previous, quiz::GradeOf(answer.right, answer.kind), answer.time)) &&
+                                  drill::Review(previous, drill::GradeOf(answer.right, answer.kind), answer.time)) &&
                     query.exec(QStringLiteral("COMMIT"));
   if (kept) {
     recording_ = true;
@@ -180,25 +180,25 @@ bool SqliteHistory::Record(const quiz::Answer& answer) {
   return false;
 }
 
-std::vector<quiz::Answer> SqliteHistory::TestAnswers(quiz::TestId test) const {
-  std::vector<quiz::Answer> answers;
+std::vector<drill::Answer> SqliteHistory::TestAnswers(drill::TestId test) const {
+  std::vector<drill::Answer> answers;
   ForEachRow(ConnectionName(),
              QStringLiteral("SELECT %1 FROM answers WHERE test = ? ORDER BY id").arg(QLatin1String(kAnswerColumns)),
              {static_cast<qint64>(test)}, [&](const QSqlQuery& query) { answers.push_back(ReadAnswer(query)); });
   return answers;
 }
 
-std::optional<quiz::ReviewState> SqliteHistory::Schedule(const quiz::Item& item) const {
-  std::optional<quiz::ReviewState> state;
+std::optional<drill::ReviewState> SqliteHistory::Schedule(const drill::Item& item) const {
+  std::optional<drill::ReviewState> state;
   if (!connected_) return state;
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   if (!ReadSchedule(query, item, state)) return std::nullopt;
   return state;
 }
 
-std::vector<quiz::ItemSchedule> SqliteHistory::DueItems(quiz::Time until, std::span<const int> tenses,
-                                                        std::size_t limit) const {
-  std::vector<quiz::ItemSchedule> due;
+std::vector<drill::ItemSchedule> SqliteHistory::DueItems(drill::Time until, std::span<const int> tenses,
+                                                         std::size_t limit) const {
+  std::vector<drill::ItemSchedule> due;
   ForEachRow(ConnectionName(),
              QStringLiteral("SELECT %1 FROM schedule WHERE due <= ?%2 ORDER BY due, tense, verb, person LIMIT ?")
                  .arg(QLatin1String(kScheduleColumns), TenseCondition(tenses)),
@@ -207,8 +207,8 @@ std::vector<quiz::ItemSchedule> SqliteHistory::DueItems(quiz::Time until, std::s
   return due;
 }
 
-std::optional<quiz::Time> SqliteHistory::EarliestDue(std::span<const int> tenses) const {
-  std::optional<quiz::Time> earliest;
+std::optional<drill::Time> SqliteHistory::EarliestDue(std::span<const int> tenses) const {
+  std::optional<drill::Time> earliest;
   ForEachRow(ConnectionName(), QStringLiteral("SELECT min(due) FROM schedule WHERE 1%1").arg(TenseCondition(tenses)),
              {}, [&](const QSqlQuery& query) {
                if (!query.isNull(0)) earliest = TimeAt(query.value(0).toLongLong());
@@ -216,19 +216,19 @@ std::optional<quiz::Time> SqliteHistory::EarliestDue(std::span<const int> tenses
   return earliest;
 }
 
-int SqliteHistory::DueCount(quiz::Time until) const {
+int SqliteHistory::DueCount(drill::Time until) const {
   int count = 0;
   ForEachRow(ConnectionName(), QStringLiteral("SELECT count(*) FROM schedule WHERE due <= ?"), {Seconds(until)},
              [&](const QSqlQuery& query) { count = query.value(0).toInt(); });
   return count;
 }
 
-std::vector<quiz::ProgressPoint> SqliteHistory::Progress(quiz::Period period) const {
+std::vector<drill::ProgressPoint> SqliteHistory::Progress(drill::Period period) const {
   // The local date, or the Monday of its week.
-  const QString start = period == quiz::Period::kDay
+  const QString start = period == drill::Period::kDay
                             ? QStringLiteral("date(time, 'unixepoch', 'localtime')")
                             : QStringLiteral("date(time, 'unixepoch', 'localtime', 'weekday 0', '-6 days')");
-  std::vector<quiz::ProgressPoint> progress;
+  std::vector<drill::ProgressPoint> progress;
   ForEachRow(ConnectionName(),
              QStringLiteral("SELECT tense, %1 AS start, count(*), sum(correct) FROM answers "
                             "GROUP BY tense, start ORDER BY tense, start")
@@ -240,8 +240,8 @@ std::vector<quiz::ProgressPoint> SqliteHistory::Progress(quiz::Period period) co
   return progress;
 }
 
-std::vector<quiz::VerbMisses> SqliteHistory::MostMissedVerbs(quiz::Time since, std::size_t limit) const {
-  std::vector<quiz::VerbMisses> verbs;
+std::vector<drill::VerbMisses> SqliteHistory::MostMissedVerbs(drill::Time since, std::size_t limit) const {
+  std::vector<drill::VerbMisses> verbs;
   ForEachRow(ConnectionName(),
              QStringLiteral("SELECT verb, count(*) AS misses FROM answers WHERE correct = 0 AND time >= ? "
                             "GROUP BY verb ORDER BY misses DESC, verb LIMIT ?"),
@@ -251,8 +251,8 @@ std::vector<quiz::VerbMisses> SqliteHistory::MostMissedVerbs(quiz::Time since, s
   return verbs;
 }
 
-std::vector<quiz::PairMisses> SqliteHistory::MostMissedPairs(quiz::Time since, std::size_t limit) const {
-  std::vector<quiz::PairMisses> pairs;
+std::vector<drill::PairMisses> SqliteHistory::MostMissedPairs(drill::Time since, std::size_t limit) const {
+  std::vector<drill::PairMisses> pairs;
   ForEachRow(
       ConnectionName(),
       QStringLiteral("SELECT verb, tense, count(*) AS misses FROM answers WHERE correct = 0 AND time >= ? "
@@ -263,7 +263,7 @@ std::vector<quiz::PairMisses> SqliteHistory::MostMissedPairs(quiz::Time since, s
   return pairs;
 }
 
-void SqliteHistory::ForEachAnswer(const std::function<void(const quiz::Answer&)>& visit) const {
+void SqliteHistory::ForEachAnswer(const std::function<void(const drill::Answer&)>& visit) const {
   ForEachRow(ConnectionName(),
              QStringLiteral("SELECT %1 FROM answers ORDER BY time, id").arg(QLatin1String(kAnswerColumns)), {},
              [&](const QSqlQuery& query) { visit(ReadAnswer(query)); });

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "palomir/conjugate.h"
-#include "palomir/quiz/verb_pool.h"
+#include "palomir/drill/verb_pool.h"
 #include "palomir/text.h"
 #include "palomir/verb_lists.h"
 #include "palomir/vocabulary.h"
@@ -13,7 +13,7 @@ namespace palomir::testing {
 
 std::set<std::u16string> GoldenVerbs(const std::vector<std::u16string>& extra) {
   std::set<std::u16string> verbs(extra.begin(), extra.end());
-  for (std::u16string_view verb : quiz::VerbPool()) verbs.emplace(verb);
+  for (std::u16string_view verb : drill::VerbPool()) verbs.emplace(verb);
   for (const NamedList& named : AllVerbLists())
     for (std::u16string_view verb : named.list->Entries()) verbs.emplace(verb);
   for (const ListedParticiple& listed : ListedParticiples()) verbs.emplace(listed.verb);

@@ -2,14 +2,14 @@
 // Debian's Spanish dictionary with the drill's pool, and the index of its forms.
 #pragma once
 
+#include "palomir/drill/verb_pool.h"
 #include "palomir/lexicon/form_index.h"
 #include "palomir/lexicon/verb_dictionary.h"
-#include "palomir/quiz/verb_pool.h"
 
 namespace palomir::lexicon::testing {
 
 inline const VerbDictionary& Spanish() {
-  static const VerbDictionary dictionary = VerbDictionary::Load(SpanishDictionaryFiles(), quiz::VerbPool());
+  static const VerbDictionary dictionary = VerbDictionary::Load(SpanishDictionaryFiles(), drill::VerbPool());
   return dictionary;
 }
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "palomir/drill/verb_pool.h"
 #include "palomir/lexicon/verb_suggestions.h"
-#include "palomir/quiz/verb_pool.h"
 #include "palomir/text.h"
 #include "spanish_lexicon.h"
 
@@ -68,7 +68,7 @@ TEST(VerbDictionary, ListsAboutTenThousandVerbsSortedOnce) {
 }
 
 TEST(VerbDictionary, EveryPoolVerbIsKnown) {
-  for (std::u16string_view verb : quiz::VerbPool()) EXPECT_TRUE(Spanish().IsKnownVerb(verb)) << EncodeUtf8(verb);
+  for (std::u16string_view verb : drill::VerbPool()) EXPECT_TRUE(Spanish().IsKnownVerb(verb)) << EncodeUtf8(verb);
 }
 
 // "alongar" stands in the dictionary without its forms: the pool and the
@@ -158,7 +158,7 @@ class BrokenDictionary : public ::testing::Test {
 // Without the dictionary, the pool and the engine's lists still know their verbs.
 TEST_F(BrokenDictionary, MissingFilesAreReportedAndThePoolStillKnown) {
   const auto files = DictionaryFilesAt((folder_ / "es_ES").string());
-  const auto dictionary = VerbDictionary::Load(files, quiz::VerbPool());
+  const auto dictionary = VerbDictionary::Load(files, drill::VerbPool());
   EXPECT_EQ(dictionary.Status(), DictionaryStatus::kMissing);
   EXPECT_EQ(dictionary.FaultyFile(), files.affixFile);
   EXPECT_EQ(dictionary.DictionaryVerbCount(), 0u);

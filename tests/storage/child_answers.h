@@ -5,16 +5,16 @@
 #include <string>
 
 #include "fake_clock.h"
-#include "palomir/quiz/history.h"
-#include "palomir/quiz/verb_pool.h"
+#include "palomir/drill/history.h"
+#include "palomir/drill/verb_pool.h"
 #include "palomir/vocabulary.h"
 
 namespace palomir::storage::testing {
 
-inline quiz::Answer ChildAnswer(int index) {
-  const auto pool = quiz::VerbPool();
-  quiz::Answer answer;
-  answer.time = quiz::testing::Utc(2024, 3, 30, 10) + std::chrono::seconds{index};
+inline drill::Answer ChildAnswer(int index) {
+  const auto pool = drill::VerbPool();
+  drill::Answer answer;
+  answer.time = palomir::testing::Utc(2024, 3, 30, 10) + std::chrono::seconds{index};
   answer.test = 1;
   answer.item = {std::u16string(pool[index % pool.size()]), index % kLearnerTenseCount, index % kPersonCount};
   for (char c : "respuesta " + std::to_string(index)) answer.typed += static_cast<char16_t>(c);

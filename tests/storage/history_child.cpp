@@ -50,7 +50,7 @@ int Probe(SqliteHistory& history) {
   const bool recording = history.IsRecording();
   const auto notice = history.TakeNotice();
   int answers = 0;
-  history.ForEachAnswer([&answers](const palomir::quiz::Answer&) { ++answers; });
+  history.ForEachAnswer([&answers](const palomir::drill::Answer&) { ++answers; });
   const bool kept = history.Record(ChildAnswer(answers));
   std::cout << "recording=" << recording << "\nkept=" << kept << "\nanswers=" << answers
             << "\nnotice=" << palomir::EncodeUtf8(notice.value_or(u"")) << std::endl;
@@ -74,7 +74,7 @@ int main(int argc, char* argv[]) {
   }
   prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlives the test that started it
   QCoreApplication application(argc, argv);
-  const palomir::quiz::testing::FakeClock clock;
+  const palomir::testing::FakeClock clock;
   SqliteHistory history(QString::fromStdString(args[1]), clock);
   return args[0] == "record" ? RecordUntilKilled(history) : Probe(history);
 }

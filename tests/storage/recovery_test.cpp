@@ -8,17 +8,17 @@
 #include <map>
 #include <string>
 
-#include "palomir/quiz/texts.h"
+#include "palomir/drill/texts.h"
 #include "palomir/text.h"
 #include "storage_test.h"
 
 namespace palomir::storage::testing {
 namespace {
 
-using quiz::HistoryProblem;
+using drill::HistoryProblem;
 
 std::u16string Notice(HistoryProblem problem, const QString& where) {
-  return quiz::text::HistoryNoticeText(problem, QDir::toNativeSeparators(where).toStdU16String());
+  return drill::text::HistoryNoticeText(problem, QDir::toNativeSeparators(where).toStdU16String());
 }
 
 QByteArray Contents(const QString& file) {
@@ -62,7 +62,7 @@ TEST_P(DamagedFile, IsPutAsideUnchangedAndANewHistoryBegins) {
 
   const auto history = Open();
   EXPECT_EQ(history->TakeNotice(),
-            quiz::text::HistoryNoticeText(HistoryProblem::kMovedAside, asideName.toStdU16String()));
+            drill::text::HistoryNoticeText(HistoryProblem::kMovedAside, asideName.toStdU16String()));
   EXPECT_FALSE(history->TakeNotice());
   EXPECT_EQ(Contents(Folder() + QLatin1Char('/') + asideName), damaged);
   EXPECT_TRUE(history->IsRecording());
@@ -162,7 +162,7 @@ TEST_F(StorageTest, AFolderThatCannotBeMadeKeepsTheDrillGoingWithoutHistory) {
   SqliteHistory history(folder, clock);
   EXPECT_FALSE(history.IsRecording());
   EXPECT_EQ(history.TakeNotice(), Notice(HistoryProblem::kFolderUnusable, folder));
-  const quiz::TestId test = history.BeginTest();
+  const drill::TestId test = history.BeginTest();
   EXPECT_FALSE(history.Record(ChildAnswer(0)));
   EXPECT_FALSE(history.TakeNotice());
   EXPECT_TRUE(history.TestAnswers(test).empty());

@@ -6,7 +6,7 @@
 #include "palomir/storage/deferred_history.h"
 #include "palomir/storage/sqlite_history.h"
 
-namespace palomir::quiz::testing {
+namespace palomir::testing {
 namespace {
 
 struct SqliteHistoryMaker {
@@ -45,4 +45,4 @@ TEST(DeferredHistory, OpensOnItsFirstUse) {
 }
 
 }  // namespace
-}  // namespace palomir::quiz::testing
+}  // namespace palomir::testing

@@ -10,8 +10,8 @@
 namespace palomir::storage::testing {
 namespace {
 
-using quiz::Answer;
-using quiz::testing::Utc;
+using drill::Answer;
+using palomir::testing::Utc;
 
 TEST_F(StorageTest, AnswersAndSchedulesAreKeptAcrossOpenings) {
   MakeHistory(30);
@@ -94,11 +94,11 @@ TEST_F(StorageTest, AFileOfTheFirstVersionIsBroughtUpToDateWithItsSchedules) {
   EXPECT_EQ(firstTest[0], (Answer{Utc(2024, 3, 30, 10), 1, {u"pensar", 0, 0}, u"penso", u"pienso", false, ""}));
 
   // Each item's schedule is what its answers lead to.
-  const quiz::Time secondDay = Utc(2024, 4, 2, 10);
+  const drill::Time secondDay = Utc(2024, 4, 2, 10);
   const auto pensar = history->Schedule({u"pensar", 0, 0});
   ASSERT_TRUE(pensar);
-  EXPECT_EQ(pensar->due, quiz::Review(quiz::Review(std::nullopt, quiz::Grade::kAgain, Utc(2024, 3, 30, 10)),
-                                      quiz::Grade::kGood, secondDay)
+  EXPECT_EQ(pensar->due, drill::Review(drill::Review(std::nullopt, drill::Grade::kAgain, Utc(2024, 3, 30, 10)),
+                                       drill::Grade::kGood, secondDay)
                              .due);
   // tener, answered right at 10:00:30, is due 3 days later.
   EXPECT_EQ(history->DueCount(secondDay + std::chrono::seconds{30}), 1);

@@ -62,14 +62,14 @@ class StorageTest : public ::testing::Test {
     for (int index = 0; index < count; ++index) ASSERT_TRUE(history->Record(ChildAnswer(index)));
   }
 
-  static int AnswerCount(const quiz::HistoryReport& history) {
+  static int AnswerCount(const drill::HistoryReport& history) {
     int count = 0;
-    history.ForEachAnswer([&count](const quiz::Answer&) { ++count; });
+    history.ForEachAnswer([&count](const drill::Answer&) { ++count; });
     return count;
   }
 
   QTemporaryDir temp;
-  quiz::testing::FakeClock clock;
+  palomir::testing::FakeClock clock;
 };
 
 }  // namespace palomir::storage::testing

@@ -1,5 +1,5 @@
 // palomir's own options, answered before any window opens; the rest is Qt's.
-#include "command_line.h"
+#include "palomir/ui/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,8 @@
 
 #include "palomir/version.h"
 
-namespace palomir::quiz {
+namespace palomir::ui {
+
 namespace {
 
 enum class Answer { kNone, kHelp, kVersion };
@@ -71,4 +72,4 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{{"--versions", "-help", "help"}, Answer::kNone}));
 
 }  // namespace
-}  // namespace palomir::quiz
+}  // namespace palomir::ui

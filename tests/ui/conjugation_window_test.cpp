@@ -1,5 +1,5 @@
 // Drives the conjugation window headless, over Debian's Spanish dictionary.
-#include "conjugation_window.h"
+#include "palomir/ui/conjugation_window.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -19,19 +19,21 @@
 #include <QToolTip>
 #include <memory>
 
-#include "conjugation_page.h"
-#include "look.h"
-#include "lookup_service.h"
 #include "modal_closer.h"
+#include "palomir/drill/texts.h"
+#include "palomir/drill/verb_pool.h"
 #include "palomir/lexicon/form_index.h"
 #include "palomir/lexicon/verb_dictionary.h"
-#include "palomir/quiz/texts.h"
-#include "palomir/quiz/verb_pool.h"
+#include "palomir/ui/conjugation_page.h"
+#include "palomir/ui/look.h"
+#include "palomir/ui/lookup_service.h"
+#include "palomir/ui/qt_text.h"
 #include "palomir/vocabulary.h"
 #include "program_windows.h"
-#include "qt_text.h"
 
-namespace palomir::quiz {
+namespace palomir::ui {
+
+using namespace palomir::drill;
 namespace {
 
 using testing::ModalCloser;
@@ -450,7 +452,7 @@ class ConjugationWindowTest : public QObject {
   }
 };
 
-}  // namespace palomir::quiz
+}  // namespace palomir::ui
 
-QTEST_MAIN(palomir::quiz::ConjugationWindowTest)
+QTEST_MAIN(palomir::ui::ConjugationWindowTest)
 #include "conjugation_window_test.moc"

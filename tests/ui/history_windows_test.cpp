@@ -14,17 +14,19 @@
 #include <chrono>
 
 #include "fixture_history.h"
-#include "look.h"
 #include "modal_closer.h"
-#include "palomir/quiz/calendar.h"
-#include "palomir/quiz/history_csv.h"
-#include "palomir/quiz/texts.h"
+#include "palomir/drill/calendar.h"
+#include "palomir/drill/history_csv.h"
+#include "palomir/drill/texts.h"
+#include "palomir/ui/look.h"
+#include "palomir/ui/progress_window.h"
+#include "palomir/ui/qt_text.h"
 #include "palomir/vocabulary.h"
 #include "program_windows.h"
-#include "progress_window.h"
-#include "qt_text.h"
 
-namespace palomir::quiz {
+namespace palomir::ui {
+
+using namespace palomir::drill;
 namespace {
 
 using namespace std::chrono_literals;
@@ -290,7 +292,7 @@ class HistoryWindowsTest : public QObject {
   }
 };
 
-}  // namespace palomir::quiz
+}  // namespace palomir::ui
 
-QTEST_MAIN(palomir::quiz::HistoryWindowsTest)
+QTEST_MAIN(palomir::ui::HistoryWindowsTest)
 #include "history_windows_test.moc"

@@ -15,21 +15,22 @@
 #include <iostream>
 #include <memory>
 
-#include "conjugation_window.h"
-#include "look.h"
-#include "lookup_service.h"
+#include "palomir/drill/texts.h"
+#include "palomir/drill/verb_pool.h"
 #include "palomir/lexicon/form_index.h"
 #include "palomir/lexicon/verb_dictionary.h"
-#include "palomir/quiz/texts.h"
-#include "palomir/quiz/verb_pool.h"
+#include "palomir/ui/conjugation_window.h"
+#include "palomir/ui/look.h"
+#include "palomir/ui/lookup_service.h"
+#include "palomir/ui/qt_text.h"
 #include "palomir/vocabulary.h"
 #include "picture_renderer.h"
-#include "qt_text.h"
 
 namespace {
 
-using namespace palomir::quiz;
-using namespace palomir::quiz::testing;
+using namespace palomir::drill;
+using namespace palomir::ui;
+using namespace palomir::testing;
 namespace lexicon = palomir::lexicon;
 
 bool RenderAll(const QDir& folder) {
@@ -71,5 +72,5 @@ bool RenderAll(const QDir& folder) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  return palomir::quiz::testing::RenderPictures(argc, argv, "palomir-render-conjugation-window", RenderAll);
+  return palomir::testing::RenderPictures(argc, argv, "palomir-render-conjugation-window", RenderAll);
 }

@@ -30,29 +30,30 @@
 
 #include "fake_clock.h"
 #include "fixture_history.h"
-#include "look.h"
-#include "palomir/quiz/memory_history.h"
-#include "palomir/quiz/texts.h"
+#include "palomir/drill/memory_history.h"
+#include "palomir/drill/texts.h"
+#include "palomir/ui/look.h"
+#include "palomir/ui/progress_window.h"
+#include "palomir/ui/qt_text.h"
+#include "palomir/ui/quiz_window.h"
+#include "palomir/ui/review_window.h"
+#include "palomir/ui/tense_window.h"
+#include "palomir/ui/window_link.h"
 #include "palomir/vocabulary.h"
 #include "picture_renderer.h"
-#include "progress_window.h"
-#include "qt_text.h"
-#include "quiz_window.h"
-#include "review_window.h"
 #include "scripted_random.h"
-#include "tense_window.h"
-#include "window_link.h"
 
 namespace {
 
-using namespace palomir::quiz;
-using namespace palomir::quiz::testing;
+using namespace palomir::drill;
+using namespace palomir::ui;
+using namespace palomir::testing;
 
 // Renders every picture at the scale the process runs at.
 bool RenderAll(const QDir& folder) {
   QTemporaryDir settingsFolder;  // the learner's own settings stay untouched
   QSettings settings(settingsFolder.filePath(QStringLiteral("palomir.conf")), QSettings::IniFormat);
-  testing::ScriptedRandom random;
+  ScriptedRandom random;
   random.Pick(0, u"tener").Pick(1, u"tener");  // present
   random.Pick(3, u"pensar").Extra(0).Pick(4, u"hablar").Extra(0).Pick(0, u"tener");
   random.Pick(2, u"hablar").Extra(0);  // gerund
@@ -65,9 +66,9 @@ bool RenderAll(const QDir& folder) {
     random.Pick(i % 6, reviewed[i]);
     if (reviewed[i].ends_with(u"ar")) random.Extra(0);
   }
-  const testing::FakeClock clock(testing::Utc(2024, 12, 14, 13));
+  const FakeClock clock(Utc(2024, 12, 14, 13));
   MemoryHistory history;
-  testing::RecordThreeWeeks(history, clock.now);
+  RecordThreeWeeks(history, clock.now);
   TForm1 form1(settings);
   TForm2 form2(random, history, history, clock);
   ReviewWindow review;
@@ -183,5 +184,5 @@ bool RenderAll(const QDir& folder) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  return palomir::quiz::testing::RenderPictures(argc, argv, "palomir-render-windows", RenderAll);
+  return palomir::testing::RenderPictures(argc, argv, "palomir-render-windows", RenderAll);
 }

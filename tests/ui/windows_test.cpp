@@ -17,16 +17,18 @@
 #include <QTimer>
 #include <memory>
 
-#include "look.h"
 #include "modal_closer.h"
-#include "palomir/quiz/texts.h"
-#include "palomir/quiz/verb_pool.h"
-#include "palomir/quiz/verb_sets.h"
+#include "palomir/drill/texts.h"
+#include "palomir/drill/verb_pool.h"
+#include "palomir/drill/verb_sets.h"
+#include "palomir/ui/look.h"
+#include "palomir/ui/qt_text.h"
 #include "palomir/vocabulary.h"
 #include "program_windows.h"
-#include "qt_text.h"
 
-namespace palomir::quiz {
+namespace palomir::ui {
+
+using namespace palomir::drill;
 namespace {
 
 using testing::Child;
@@ -738,7 +740,7 @@ class WindowsTest : public QObject {
   }
 };
 
-}  // namespace palomir::quiz
+}  // namespace palomir::ui
 
-QTEST_MAIN(palomir::quiz::WindowsTest)
+QTEST_MAIN(palomir::ui::WindowsTest)
 #include "windows_test.moc"

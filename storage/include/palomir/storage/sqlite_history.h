@@ -6,18 +6,18 @@
 #include <optional>
 #include <string>
 
-#include "palomir/quiz/clock.h"
-#include "palomir/quiz/history.h"
+#include "palomir/drill/clock.h"
+#include "palomir/drill/history.h"
 
 namespace palomir::storage {
 
-class SqliteHistory final : public quiz::History, public quiz::HistoryReport {
+class SqliteHistory final : public drill::History, public drill::HistoryReport {
  public:
   // Opens the history kept in `folder` (made when missing): a damaged file
   // is put aside and a new one begun, an older one brought up to date. It
   // never fails: when answers cannot be kept, it keeps none, reads what it
   // can and says why once (TakeNotice). `clock` names a file put aside.
-  SqliteHistory(const QString& folder, const quiz::Clock& clock);
+  SqliteHistory(const QString& folder, const drill::Clock& clock);
   ~SqliteHistory() override;
   SqliteHistory(const SqliteHistory&) = delete;
   SqliteHistory& operator=(const SqliteHistory&) = delete;
@@ -26,29 +26,29 @@ class SqliteHistory final : public quiz::History, public quiz::HistoryReport {
   // Its connection, for QSqlDatabase::database(); empty when none is open.
   QString ConnectionName() const;
 
-  quiz::TestId BeginTest() override;
-  bool Record(const quiz::Answer& answer) override;
+  drill::TestId BeginTest() override;
+  bool Record(const drill::Answer& answer) override;
   bool IsRecording() const override { return recording_; }
   std::optional<std::u16string> TakeNotice() override;
 
-  std::vector<quiz::Answer> TestAnswers(quiz::TestId test) const override;
-  std::optional<quiz::ReviewState> Schedule(const quiz::Item& item) const override;
-  std::vector<quiz::ItemSchedule> DueItems(quiz::Time until, std::span<const int> tenses,
-                                           std::size_t limit) const override;
-  std::optional<quiz::Time> EarliestDue(std::span<const int> tenses) const override;
-  int DueCount(quiz::Time until) const override;
+  std::vector<drill::Answer> TestAnswers(drill::TestId test) const override;
+  std::optional<drill::ReviewState> Schedule(const drill::Item& item) const override;
+  std::vector<drill::ItemSchedule> DueItems(drill::Time until, std::span<const int> tenses,
+                                            std::size_t limit) const override;
+  std::optional<drill::Time> EarliestDue(std::span<const int> tenses) const override;
+  int DueCount(drill::Time until) const override;
 
-  std::vector<quiz::ProgressPoint> Progress(quiz::Period period) const override;
-  std::vector<quiz::VerbMisses> MostMissedVerbs(quiz::Time since, std::size_t limit) const override;
-  std::vector<quiz::PairMisses> MostMissedPairs(quiz::Time since, std::size_t limit) const override;
-  void ForEachAnswer(const std::function<void(const quiz::Answer&)>& visit) const override;
+  std::vector<drill::ProgressPoint> Progress(drill::Period period) const override;
+  std::vector<drill::VerbMisses> MostMissedVerbs(drill::Time since, std::size_t limit) const override;
+  std::vector<drill::PairMisses> MostMissedPairs(drill::Time since, std::size_t limit) const override;
+  void ForEachAnswer(const std::function<void(const drill::Answer&)>& visit) const override;
 
  private:
-  void Open(const quiz::Clock& clock);
+  void Open(const drill::Clock& clock);
   void Close();
   // Answers are not kept: tells why, unless a reason was told already.
-  void StopRecording(quiz::HistoryProblem problem);
-  void Tell(quiz::HistoryProblem problem, const QString& where);
+  void StopRecording(drill::HistoryProblem problem);
+  void Tell(drill::HistoryProblem problem, const QString& where);
 
   QString folder_;
   QString path_;
@@ -58,7 +58,7 @@ class SqliteHistory final : public quiz::History, public quiz::HistoryReport {
   bool recording_ = false;  // the last write worked
   bool failureTold_ = false;
   std::u16string notice_;
-  quiz::TestId lastTest_ = 0;
+  drill::TestId lastTest_ = 0;
 };
 
 }  // namespace palomir::storage

@@ -1,0 +1,78 @@
+// palomir: the drill. Starts on the tense window; closing it ends the program.
+#include <QApplication>
+#include <QSettings>
+#include <cstdlib>
+#include <iostream>
+
+#include "palomir/drill/clock.h"
+#include "palomir/drill/random_source.h"
+#include "palomir/drill/texts.h"
+#include "palomir/storage/deferred_history.h"
+#include "palomir/storage/history_folder.h"
+#include "palomir/ui/command_line.h"
+#include "palomir/ui/conjugation_window.h"
+#include "palomir/ui/first_paint.h"
+#include "palomir/ui/look.h"
+#include "palomir/ui/lookup_service.h"
+#include "palomir/ui/message_box.h"
+#include "palomir/ui/qt_text.h"
+#include "palomir/ui/quiz_window.h"
+#include "palomir/ui/review_window.h"
+#include "palomir/ui/tense_window.h"
+#include "palomir/ui/window_link.h"
+
+namespace {
+
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// Without any of these, Qt would abort with a long diagnostic of its own.
+bool HasDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM"); }
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  using namespace palomir::drill;
+  using namespace palomir::ui;
+  if (const auto status = HandleCommandLine(argc, argv)) return *status;
+  if (!HasDisplay()) {
+    std::cerr << text::NoDisplayText(argc > 0 ? argv[0] : "palomir") << '\n';
+    return 1;
+  }
+
+  QApplication application(argc, argv);
+  QApplication::setApplicationDisplayName(ToQString(text::kApplicationTitle));
+  // Lets the desktop match the windows to the installed entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.palomir.Palomir"));
+  LoadLookAlikeFonts();
+
+  // The learner's choices, kept between runs (~/.config/Palomir/palomir.conf).
+  QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Palomir"),
+                     QStringLiteral("palomir"));
+  // The learner's answers (~/.local/share/palomir/historique.sqlite, or
+  // $PALOMIR_DATA_DIR): never failing, at worst the drill runs without them.
+  // Opened once the tense window is up: checking a large file takes longer
+  // than showing the window.
+  SystemClock clock;
+  palomir::storage::DeferredHistory history(palomir::storage::HistoryFolder(), clock);
+  ClockSeededRandom random;
+  TForm1 Form1(settings);                         // created first: the main window
+  TForm2 Form2(random, history, history, clock);  // hidden until a test starts
+  ReviewWindow Review;                            // after each test
+  const HistoryAccess access{history, history, clock};
+  LinkWindows(Form1, Form2, Review, access);
+  // The dictionary and the index of forms load in the background when first asked.
+  LookupService lookup;
+  ConjugationWindow conjugation(lookup);
+  LinkConjugationWindow(Form1, Review, conjugation);
+  Form1.show();
+  AfterFirstPaint(Form1, [&Form1, &history, access] {
+    history.Open();
+    ShowDueToday(Form1, access);
+    // What went wrong with the history, told once over the tense window.
+    if (const auto notice = history.TakeNotice()) ShowModalMessage(&Form1, *notice);
+  });
+  return QApplication::exec();
+}

@@ -1,0 +1,23 @@
+// The rules behind a form, in French, at a learner's level: what the
+// explanations of verdicts, the review and the conjugation window show.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace palomir::drill::text {
+
+// Why the form of `verb` in `person` and `tense` is what it is, one short
+// line a rule, the most telling first; empty for a form the regular pattern
+// of its conjugation gives.
+std::vector<std::u16string> RuleLines(std::u16string_view verb, int person, int tense);
+
+// The line on what is irregular in the form, for a right answer; empty for
+// a form with nothing irregular in it.
+std::u16string IrregularityLine(std::u16string_view verb, int person, int tense);
+
+// "se conjugue comme pensar", or "verbe irrégulier" for an irregular verb of its own.
+std::u16string ConjugatesLikeText(std::u16string_view verb);
+
+}  // namespace palomir::drill::text

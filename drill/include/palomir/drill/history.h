@@ -1,0 +1,155 @@
+// The learner's history: every answer given, and when each (verb, tense,
+// person) comes back for review. Two faces: History, what the question cycle
+// and the tense window use; HistoryReport, what the progress window and the
+// export read. One object serves both.
+#pragma once
+
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "palomir/drill/clock.h"
+#include "palomir/drill/scheduler.h"
+#include "palomir/form_string.h"
+
+namespace palomir::drill {
+
+using TestId = std::int64_t;
+
+// What the spaced review schedules: one verb in one tense and person.
+struct Item {
+  std::u16string verb;
+  int tense = 0;
+  int person = 0;
+
+  auto operator<=>(const Item&) const = default;
+};
+
+// The kinds of mistake an answer is recorded with once it is diagnosed; an
+// answer not diagnosed has the empty kind.
+namespace mistake {
+inline constexpr std::string_view kExact = "exact";
+inline constexpr std::string_view kAccent = "accent";
+inline constexpr std::string_view kSpelling2010 = "spelling-2010";
+inline constexpr std::string_view kPerson = "person";
+inline constexpr std::string_view kTense = "tense";
+inline constexpr std::string_view kRegularised = "regularised";
+inline constexpr std::string_view kStemChange = "stem-change";
+inline constexpr std::string_view kSpellingChange = "spelling-change";
+inline constexpr std::string_view kReflexive = "reflexive";
+inline constexpr std::string_view kSubjectPronoun = "subject-pronoun";
+inline constexpr std::string_view kOther = "other";
+}  // namespace mistake
+
+// One answer, as the verdict was shown.
+struct Answer {
+  Time time;
+  TestId test = 0;
+  Item item;
+  std::u16string typed;  // as typed, not tidied
+  FormString expected;
+  bool right = false;
+  std::string kind;  // a code of `mistake`, or empty
+
+  bool operator==(const Answer&) const = default;
+};
+
+struct ItemSchedule {
+  Item item;
+  ReviewState state;
+};
+
+// Why answers are not being kept, or what happened to the file; each is told
+// to the learner once (texts.h).
+enum class HistoryProblem {
+  kFolderUnusable,  // the folder cannot be made or opened
+  kReadOnly,        // the folder or the file cannot be written
+  kDiskFull,
+  kNewerVersion,  // written by a later Palomir: read, never changed
+  kWriteFailed,   // any other error on writing
+  kMovedAside,    // a damaged file was put aside and a new one begun: answers are kept again
+};
+
+class History {
+ public:
+  virtual ~History() = default;
+
+  // A test id no recorded answer has yet.
+  virtual TestId BeginTest() = 0;
+  // Keeps the answer and moves its item's schedule on, both or neither; false
+  // when it could not be kept (the drill goes on).
+  virtual bool Record(const Answer& answer) = 0;
+
+  // False while answers are not being kept.
+  virtual bool IsRecording() const = 0;
+  // The French message about the history's state, the first time only.
+  virtual std::optional<std::u16string> TakeNotice() = 0;
+
+  // The answers of one test, in the order given.
+  virtual std::vector<Answer> TestAnswers(TestId test) const = 0;
+  // Empty for an item never answered.
+  virtual std::optional<ReviewState> Schedule(const Item& item) const = 0;
+  // Items due at or before `until`, most overdue first (then by tense, verb,
+  // person), at most `limit`; `tenses` empty means every tense.
+  virtual std::vector<ItemSchedule> DueItems(Time until, std::span<const int> tenses, std::size_t limit) const = 0;
+  // When the first item is due, in `tenses` (empty: every tense); empty when
+  // nothing has been answered.
+  virtual std::optional<Time> EarliestDue(std::span<const int> tenses) const = 0;
+  virtual int DueCount(Time until) const = 0;
+};
+
+enum class Period { kDay, kWeek };
+
+// Answers of one tense over one local day, or one week from Monday.
+struct ProgressPoint {
+  int tense = 0;
+  std::chrono::sys_days start;  // the local date the period begins on
+  int answers = 0;
+  int right = 0;
+
+  bool operator==(const ProgressPoint&) const = default;
+};
+
+struct VerbMisses {
+  std::u16string verb;
+  int misses = 0;
+
+  bool operator==(const VerbMisses&) const = default;
+};
+
+// "Mes erreurs": a verb in a tense, to practise again.
+struct PairMisses {
+  std::u16string verb;
+  int tense = 0;
+  int misses = 0;
+
+  bool operator==(const PairMisses&) const = default;
+};
+
+class HistoryReport {
+ public:
+  virtual ~HistoryReport() = default;
+
+  // By tense, then by period.
+  virtual std::vector<ProgressPoint> Progress(Period period) const = 0;
+  // Wrong answers since `since`, most missed first (then by verb, tense), at most `limit`.
+  virtual std::vector<VerbMisses> MostMissedVerbs(Time since, std::size_t limit) const = 0;
+  virtual std::vector<PairMisses> MostMissedPairs(Time since, std::size_t limit) const = 0;
+  // Every answer, oldest first.
+  virtual void ForEachAnswer(const std::function<void(const Answer&)>& visit) const = 0;
+};
+
+struct DueCounts {
+  int today = 0;
+  int week = 0;  // today and the 6 days after
+};
+
+DueCounts CountDue(const History& history, Time now);
+
+}  // namespace palomir::drill

@@ -1,0 +1,48 @@
+// What the learner chose to practise on the tense window. Plain data: the
+// windows keep it between runs, the question cycle draws from it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "palomir/vocabulary.h"
+
+namespace palomir::drill {
+
+// Which verbs a test asks.
+enum class VerbSet {
+  kPool,       // every verb of the pool
+  kIrregular,  // the pool's verbs that stray from their regular pattern
+  kRegular,    // the pool's verbs that follow it
+  kOwnList,    // the learner's own list
+  kMistakes,   // "Mes erreurs": the verbs the history says were most missed, each in the tense it was missed in
+};
+
+enum class AccentCheck {
+  kStrict,   // accents count like any letter
+  kLenient,  // an answer wrong only by its accents counts, unless it is another form of the verb
+};
+
+inline constexpr std::array<int, 3> kQuestionCounts = {10, 20, 50};
+
+struct PracticeChoices {
+  int tense = kPresentIndicative;  // the one tense of the list
+  bool severalTenses = false;      // the list ticks several tenses: `tenseSet` in place of `tense`
+  std::vector<int> tenseSet;       // the ticked tenses, ascending
+  VerbSet verbs = VerbSet::kPool;
+  std::u16string ownList;  // as typed or loaded: one verb a line
+  int questionCount = 20;  // one of kQuestionCounts
+  bool vosotros = true;
+  AccentCheck accents = AccentCheck::kStrict;
+
+  bool operator==(const PracticeChoices&) const = default;
+};
+
+// The tenses a test draws from: `tenseSet` with several tenses, else `tense` alone.
+std::vector<int> ChosenTenses(const PracticeChoices& choices);
+
+// The persons a test asks: 0..5, without vosotros (4) when it is left out.
+std::vector<int> ChosenPersons(const PracticeChoices& choices);
+
+}  // namespace palomir::drill

@@ -1,0 +1,104 @@
+// One test: the quiz state and the steps that move it on. Each answer is
+// kept in the learner's history as its verdict is shown, and in the test's
+// own list, which the review reads.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "palomir/drill/clock.h"
+#include "palomir/drill/history.h"
+#include "palomir/drill/practice_choices.h"
+#include "palomir/drill/practice_set.h"
+#include "palomir/drill/quiz_view.h"
+#include "palomir/drill/random_source.h"
+#include "palomir/drill/verdict.h"
+#include "palomir/form_string.h"
+
+namespace palomir::drill {
+
+struct QuizState {
+  int QuestionCount = 20;  // questions in this test
+  int QuestionNumber = 0;  // questions shown so far in this test
+  int Score = 0;           // answers that counted so far in this test
+  std::u16string CurrentVerb;
+  int CurrentTense = 0;
+  std::u16string CurrentTenseName;  // always the Spanish name
+  int CurrentPerson = 0;
+  FormString ExpectedAnswer;  // never empty while a question is shown
+};
+
+// One question of a test as it was answered.
+struct AnsweredQuestion {
+  Answer answer;  // as given to the history
+  VerdictKind verdict = VerdictKind::kWrong;
+};
+
+// "Mes erreurs" draws from this many (verb, tense) pairs, the most missed.
+inline constexpr std::size_t kMistakePairs = 10;
+
+class QuestionCycle {
+ public:
+  // `history` receives every answer; `report` gives "Mes erreurs".
+  QuestionCycle(QuizView& view, RandomSource& random, History& history, const HistoryReport& report,
+                const Clock& clock);
+
+  // "Commencer": seeds the random source and records what the learner chose.
+  // False, after telling the learner why, when the choices leave no question
+  // to ask: drawing there would never end.
+  bool Choose(const PracticeChoices& choices);
+
+  // "Révision": the next test asks the items due by the end of the local day
+  // (DueQuestions). False, once the learner has been told when the next
+  // review is, when none is due.
+  bool ChooseDueItems(const PracticeChoices& choices);
+
+  // "Refaire mes erreurs": the next test asks the questions the last one
+  // missed, in the order they came, one question each. False when it missed none.
+  bool ChooseMisses();
+
+  // The quiz window has just been shown: a new test, at its first question.
+  void StartTest();
+
+  // Ends the test after its last question, else shows the next.
+  void NextQuestion();
+
+  void ShowScore();
+
+  // "OK" or Enter: refuses a blank answer, else judges it, keeps it, shows
+  // the verdict and, once it is dismissed, moves on.
+  void SubmitAnswer();
+
+  // An accent button or its shortcut: `letter` replaces the selection and
+  // typing goes on right after it.
+  void InsertLetter(std::u16string_view letter);
+
+  // The learner closed the quiz window: back to the tense window with no
+  // report; the state waits for the next StartTest.
+  void Abandon();
+
+  const QuizState& State() const { return state_; }
+
+  // The questions of the test under way, or of the last one, as answered so far.
+  const std::vector<AnsweredQuestion>& Answers() const { return answers_; }
+
+ private:
+  // The next question: the next of a fixed list, else a draw.
+  Question Ask();
+  void Keep(const Question& asked, std::u16string typed, const Verdict& verdict);
+
+  QuizView& view_;
+  RandomSource& random_;
+  History& history_;
+  const HistoryReport& report_;
+  const Clock& clock_;
+  PracticeSet set_;
+  std::vector<Item> fixed_;  // the questions in order, in place of draws; empty for a drawn test
+  AccentCheck accents_ = AccentCheck::kStrict;
+  QuizState state_;
+  TestId test_ = 0;
+  std::vector<AnsweredQuestion> answers_;
+};
+
+}  // namespace palomir::drill

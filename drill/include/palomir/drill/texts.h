@@ -1,0 +1,290 @@
+// Every text the learner reads in the drill's windows, messages and start-up
+// line, kept in one place so that a text is changed once. Tense names, person
+// names and pronouns come from the engine's vocabulary.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "palomir/drill/calendar.h"
+#include "palomir/drill/history.h"
+
+namespace palomir::drill::text {
+
+inline constexpr std::u16string_view kApplicationTitle = u"Palomir";
+
+// Tense window.
+inline constexpr std::u16string_view kTenseWindowHeading = u"Palomir";
+inline constexpr std::u16string_view kSpanishNamesCheckBox = u"Temps en espagnol";
+inline constexpr std::u16string_view kSeveralTensesCheckBox = u"Plusieurs temps";
+inline constexpr std::u16string_view kSeveralTensesTip =
+    u"Coche plusieurs temps : chaque question est posée dans l'un d'eux.";
+inline constexpr std::u16string_view kTenseGroupTitle = u" Temps à réviser ";
+inline constexpr std::u16string_view kStartButton = u"Commencer";
+inline constexpr std::u16string_view kOptionsGroupTitle = u" Options ";
+inline constexpr std::u16string_view kVerbsCaption = u"Verbes :";
+// In the order of VerbSet.
+inline constexpr std::array<std::u16string_view, 5> kVerbSetNames = {
+    u"Tous les verbes", u"Verbes irréguliers seulement", u"Verbes réguliers seulement",
+    u"Ma liste (un verbe par ligne) :", u"Mes erreurs (les verbes les plus ratés)"};
+inline constexpr std::u16string_view kMistakesTip =
+    u"Les verbes que tu as le plus souvent ratés dans les temps cochés, chacun dans le temps où tu l'as raté.";
+inline constexpr std::u16string_view kOwnListName = u"Ma liste de verbes";
+inline constexpr std::u16string_view kOpenListButton = u"Ouvrir un fichier…";
+inline constexpr std::u16string_view kOpenListTitle = u"Ouvrir une liste de verbes";
+inline constexpr std::u16string_view kOpenListFilter = u"Textes (*.txt);;Tous les fichiers (*)";
+inline constexpr std::u16string_view kQuestionCountCaption = u"Questions par test :";
+// "10 questions par test", the accessible name of the choice "10".
+std::u16string QuestionCountName(int count);
+inline constexpr std::u16string_view kVosotrosCheckBox = u"Avec vosotros";
+inline constexpr std::u16string_view kVosotrosTip =
+    u"Sans vosotros, comme en Amérique latine : la deuxième personne du pluriel n'est jamais demandée.";
+inline constexpr std::u16string_view kAccentsCaption = u"Accents :";
+// In the order of AccentCheck.
+inline constexpr std::array<std::u16string_view, 2> kAccentCheckNames = {u"Exigés", u"Pardonnés"};
+inline constexpr std::array<std::u16string_view, 2> kAccentCheckTips = {
+    u"Une réponse sans ses accents est fausse.",
+    u"Une réponse juste aux accents près compte, mais jamais une autre forme du verbe (hablo pour habló)."};
+// The row under the two panels; "&" marks the letter of the Alt shortcut.
+inline constexpr std::u16string_view kReviewButton = u"&Révision";
+inline constexpr std::u16string_view kReviewTip =
+    u"Un test des formes à revoir aujourd'hui, les plus en retard d'abord, tous temps confondus.";
+inline constexpr std::u16string_view kProgressButton = u"Mes &progrès";
+inline constexpr std::u16string_view kLookUpButton = u"Con&jugaison";
+inline constexpr std::u16string_view kLookUpTip =
+    u"Tous les temps d'un verbe, ou les verbes d'une forme (fui, quepa, vámonos).";
+// "12 formes à revoir aujourd'hui", beside "Révision".
+std::u16string DueTodayText(int count);
+
+// Quiz window.
+inline constexpr std::u16string_view kOkButton = u"OK";
+inline constexpr std::u16string_view kOkName = u"Valider la réponse";
+inline constexpr std::u16string_view kAnswerCaption = u"Ta réponse";
+inline constexpr std::u16string_view kQuestionName = u"Question";
+
+// The accent buttons, their capitals and the letter of their shortcut
+// (Alt+letter, Alt+Shift+letter for the capital): no dead key needed.
+struct AccentKey {
+  std::u16string_view letter;
+  std::u16string_view capital;
+  char key;
+};
+inline constexpr std::array<AccentKey, 5> kAccentKeys = {{
+    {u"á", u"Á", 'A'},
+    {u"í", u"Í", 'I'},
+    {u"ó", u"Ó", 'O'},
+    {u"ú", u"Ú", 'U'},
+    {u"ñ", u"Ñ", 'N'},
+}};
+// "Alt+A (Maj : Á)", beside the button.
+std::u16string AccentShortcutText(const AccentKey& key);
+// "á : Alt+A ; Á : Alt+Maj+A", the button's tooltip.
+std::u16string AccentTipText(const AccentKey& key);
+// "Écrire á", the button's accessible name.
+std::u16string AccentButtonName(const AccentKey& key);
+
+// Messages.
+inline constexpr std::u16string_view kEmptyAnswer = u"Entre une réponse avant d'appuyer sur OK !";
+inline constexpr std::u16string_view kRightAnswer = u"Juste !";
+inline constexpr std::u16string_view kNoTenseTicked = u"Coche au moins un temps avant de commencer !";
+inline constexpr std::u16string_view kOwnListHasNoVerb =
+    u"Ta liste n'a aucun verbe à conjuguer : écris un infinitif par ligne (hablar, comer, vivir...) !";
+inline constexpr std::u16string_view kNoQuestionInChoices =
+    u"Ces choix ne laissent aucune question à poser : choisis d'autres temps ou d'autres verbes !";
+inline constexpr std::u16string_view kChoicesNotSaved =
+    u"Tes choix n'ont pas pu être enregistrés (disque plein ou protégé ?) : ils valent pour cette fois.";
+
+// "Mes erreurs" and "Révision" with nothing to ask.
+inline constexpr std::u16string_view kNoMistakeYet =
+    u"Aucune erreur enregistrée dans ces temps : choisis d'autres temps ou d'autres verbes !";
+inline constexpr std::u16string_view kNoHistoryForMistakes =
+    u"L'historique n'est pas disponible : « Mes erreurs » est vide. Choisis d'autres verbes !";
+inline constexpr std::u16string_view kNothingAnsweredYet =
+    u"Rien à réviser pour l'instant : les révisions commencent après ton premier test.";
+inline constexpr std::u16string_view kNoHistoryToReview =
+    u"L'historique n'est pas disponible : il n'y a rien à réviser.";
+inline constexpr std::u16string_view kNothingToReviewNow = u"Rien à réviser pour l'instant.";
+inline constexpr std::u16string_view kDueOnlyWithVosotros =
+    u"Les formes à revoir aujourd'hui sont toutes avec vosotros : coche « Avec vosotros » pour les réviser.";
+// "Rien à réviser pour l'instant : la prochaine révision est prévue le 17
+// décembre à 14 h." The year is named when it is not `thisYear`.
+std::u16string NextReviewText(const LocalMoment& next, int thisYear);
+
+// The review after a test.
+inline constexpr std::u16string_view kReviewWindowTitle = u"Mes réponses";
+// "Fini ! Score : 13/20"
+std::u16string ReviewHeadingText(int score, int questionCount);
+// "7 erreurs : « Refaire mes erreurs » les repose.", or a cheer when none.
+std::u16string MissedCountText(int missed);
+inline constexpr std::u16string_view kReviewTableName = u"Mes réponses";
+// The columns of the review, in order.
+inline constexpr std::array<std::u16string_view, 6> kReviewColumns = {u"Verbe",      u"Personne", u"Temps",
+                                                                      u"Ta réponse", u"Résultat", u"Bonne réponse"};
+// In the order of VerdictKind.
+inline constexpr std::array<std::u16string_view, 3> kVerdictWords = {u"Juste", u"Presque", u"Faux"};
+inline constexpr std::u16string_view kRedoMistakesButton = u"&Refaire mes erreurs";
+inline constexpr std::u16string_view kConjugationButton = u"Voir la &conjugaison";
+inline constexpr std::u16string_view kCloseButton = u"&Fermer";
+// "yo", "usted" (imperative), or a dash for a form that has no person.
+std::u16string PersonColumnText(int person, int tense);
+
+// "Mes progrès".
+inline constexpr std::u16string_view kProgressWindowTitle = u"Mes progrès";
+inline constexpr std::u16string_view kProgressHeading = u"Mes progrès";
+inline constexpr std::u16string_view kChartTitle = u"Réponses justes, par temps";
+inline constexpr std::u16string_view kChartName = u"Graphique des réponses justes au fil du temps";
+inline constexpr std::u16string_view kChartShareAxis = u"Réponses justes (%)";
+inline constexpr std::u16string_view kChartDayAxis = u"Jour";
+inline constexpr std::u16string_view kChartWeekAxis = u"Semaine du";
+inline constexpr std::u16string_view kChartTenseCaption = u"&Temps :";
+inline constexpr std::u16string_view kChartTenseName = u"Temps montré par le graphique";
+inline constexpr std::u16string_view kAllTenses = u"Tous les temps";
+inline constexpr std::u16string_view kNoAnswerYet =
+    u"Pas encore de réponse enregistrée : fais un test, tes progrès s'afficheront ici.";
+// "À revoir aujourd'hui : 12", "À revoir d'ici 7 jours : 40".
+std::u16string DueTodayLine(int count);
+std::u16string DueThisWeekLine(int count);
+inline constexpr std::u16string_view kMostMissedCaption = u"&Verbes les plus ratés :";
+inline constexpr std::u16string_view kMostMissedName = u"Verbes les plus ratés";
+// "tener : 7 erreurs"
+std::u16string VerbMissesText(std::u16string_view verb, int misses);
+inline constexpr std::u16string_view kNoMissYet = u"Aucune erreur pour l'instant.";
+inline constexpr std::u16string_view kExportButton = u"&Exporter l'historique…";
+inline constexpr std::u16string_view kExportTitle = u"Exporter l'historique";
+inline constexpr std::u16string_view kExportFilter = u"Tableau CSV (*.csv);;Tous les fichiers (*)";
+inline constexpr std::u16string_view kExportFileName = u"historique-palomir.csv";
+std::u16string ExportDoneText(std::u16string_view path);
+std::u16string ExportFailedText(std::u16string_view path);
+
+// History: the columns of its export (CSV), in order.
+inline constexpr std::array<std::u16string_view, 9> kHistoryCsvColumns = {
+    u"date (UTC)", u"test", u"verbe", u"temps", u"personne", u"réponse", u"attendu", u"juste", u"erreur"};
+
+// What the learner is told, once, about the history; `where` is the folder
+// or, for a file put aside, its new name.
+std::u16string HistoryNoticeText(HistoryProblem problem, std::u16string_view where);
+
+// "Question n°7"
+std::u16string QuestionCounterText(int questionNumber);
+// "Score : 7/20"
+std::u16string ScoreText(int score, int questionCount);
+// The question in Spanish, its lines parted by carriage returns (shown as "|"):
+//   Conjuga el verbo « tener »|en la primera persona del singular (yo).
+//   Conjuga el verbo « hablar »|en gerundio.
+//   Conjuga el verbo « tener »|en la tercera persona del singular (usted)|del imperativo afirmativo.
+std::u16string PromptText(std::u16string_view verb, int person, int tense);
+// For a pronominal verb, a line in French under the question saying where the
+// pronoun goes ("Avec le pronom : te …"); empty for any other verb.
+std::u16string PronounNoteText(std::u16string_view verb, int person, int tense);
+// The alternatives of a FormString as a learner reads them: "hubiera ou
+// hubiese", "yazco, yazgo ou yago".
+std::u16string AlternativesText(std::u16string_view forms);
+// "Presque ! On écrit : habló"
+std::u16string AlmostRightText(std::u16string_view form);
+// "Faux ! La bonne réponse était : tengo (tener, yo)"
+std::u16string WrongAnswerText(std::u16string_view expected, std::u16string_view verb, int person, int tense);
+// What went wrong with a wrong answer (diagnosis.h), one line each.
+std::u16string Spelling2010Text(std::u16string_view form);
+std::u16string AccentSlipText(std::u16string_view form);
+// "C'est la forme de la 2e personne du singulier (tú), pas de la 1re personne du singulier (yo)."
+std::u16string OtherPersonText(int typedPerson, int askedPerson, int tense);
+// "C'est l'imparfait de l'indicatif, 1re personne du singulier."
+std::u16string OtherTenseText(int tense, int person);
+std::u16string RegularisedText(std::u16string_view verb);
+std::u16string StemChangeText(std::u16string_view form);
+std::u16string SpellingChangeText(std::u16string_view form);
+std::u16string PronounMissingText(std::u16string_view form);
+std::u16string WrongPronounText(std::u16string_view pronoun, std::u16string_view form);
+std::u16string PronounAtTheEndText(std::u16string_view form);
+std::u16string PronounBeforeText(std::u16string_view form);
+std::u16string NotPronominalText(std::u16string_view verb, std::u16string_view form);
+std::u16string SubjectPronounText(std::u16string_view form);
+// "l'imparfait de l'indicatif", "le passé simple": a tense's French name with its article.
+std::u16string TenseWithArticle(int tense);
+
+// "Fini !", a line feed, "Score : 7/20 !"
+std::u16string EndOfTestText(int score, int questionCount);
+// "Écartés : hablarr, 12ar" under the learner's list; empty when nothing is left out.
+std::u16string LeftOutText(std::span<const std::u16string> words);
+
+// A verb list file that cannot be used; the list stays as it was.
+std::u16string FileUnreadableText(std::u16string_view path);
+std::u16string FileNotUtf8Text(std::u16string_view path);
+std::u16string FileTooLargeText(std::u16string_view path);
+
+// Looking up a verb or a form.
+// "1re personne du singulier" .. "3e personne du pluriel", for persons 0..5;
+// empty for any other.
+std::u16string PersonNameFr(int person);
+// « xyzzy » n'est pas un verbe connu ; suggestions : pensar, penar
+// « xyzzy » n'est pas un verbe connu ; aucune suggestion
+std::u16string UnknownVerbText(std::u16string_view word, std::span<const std::u16string> suggestions);
+// fui : ser et ir, passé simple, 1re personne du singulier
+// vámonos (attention aux accents) : irse, impératif, 1re personne du pluriel
+// riendo : reír, gérondif
+// `person` is 0..5, or any other value for a form without person.
+std::u16string AnalysisText(std::u16string_view form, bool accentsMatched, std::span<const std::u16string> verbs,
+                            int tense, int person);
+// « xyzzy » n'est la forme d'aucun verbe connu
+std::u16string NoAnalysisText(std::u16string_view typed);
+// dictionnaire espagnol introuvable (/usr/share/hunspell/es_ES.dic) : installe le paquet hunspell-es
+// dictionnaire espagnol illisible (...) : ... ; `file` is UTF-8.
+std::u16string DictionaryProblemText(bool missing, std::string_view file);
+inline constexpr std::u16string_view kVerbsNotChecked = u"les verbes sont conjugués sans vérification";
+
+// Conjugation window.
+inline constexpr std::u16string_view kConjugationWindowTitle = u"Palomir : conjugaison";
+inline constexpr std::u16string_view kSearchCaption = u"Verbe ou forme :";
+inline constexpr std::u16string_view kSearchName = u"Verbe ou forme à chercher";
+inline constexpr std::u16string_view kSearchPlaceholder = u"hablar, tuve, vámonos…";
+inline constexpr std::u16string_view kSearchTip =
+    u"Un infinitif montre sa conjugaison ; une forme conjuguée dit de quel verbe elle vient. Entrée pour chercher.";
+inline constexpr std::u16string_view kShowButton = u"Afficher";
+inline constexpr std::u16string_view kShowName = u"Afficher la conjugaison";
+inline constexpr std::u16string_view kPrintButton = u"Imprimer…";
+inline constexpr std::u16string_view kPrintName = u"Imprimer le tableau";
+inline constexpr std::u16string_view kPdfButton = u"PDF…";
+inline constexpr std::u16string_view kPdfName = u"Enregistrer le tableau en PDF";
+inline constexpr std::u16string_view kPdfDialogTitle = u"Enregistrer la conjugaison en PDF";
+inline constexpr std::u16string_view kPdfFilter = u"PDF (*.pdf)";
+inline constexpr std::u16string_view kChoicesCaption = u"Voir :";
+inline constexpr std::u16string_view kTableName = u"Tableau de conjugaison";
+inline constexpr std::u16string_view kExplanationName = u"Explication de la forme";
+inline constexpr std::u16string_view kExplanationHint =
+    u"Survole ou clique une forme du tableau (ou Tab pour aller de forme en forme) : son explication s'affiche ici.";
+inline constexpr std::u16string_view kLoadingDictionary = u"Chargement du dictionnaire…";
+inline constexpr std::u16string_view kPreparingIndex = u"Index des formes en préparation…";
+inline constexpr std::u16string_view kMissingFormMark = u"—";
+inline constexpr std::u16string_view kMissingFormTip = u"cette forme n'existe pas";
+inline constexpr std::u16string_view kDepartsFromPattern =
+    u"Cette forme s'écarte du modèle régulier de sa conjugaison.";
+inline constexpr std::u16string_view kTableLegend =
+    u"Sur fond jaune : les formes qui s'écartent du modèle régulier de leur conjugaison ; "
+    u"en rouge, les lettres qui changent.";
+inline constexpr std::u16string_view kPrintFailed =
+    u"L'impression n'a pas pu se faire : vérifie l'imprimante (ou le fichier choisi) et réessaie.";
+// The sections of the table, French then Spanish names, in the order of ConjugationTable's sections.
+inline constexpr std::array<std::u16string_view, 4> kTableSectionsFr = {u"Indicatif", u"Subjonctif", u"Impératif",
+                                                                        u"Formes non personnelles"};
+inline constexpr std::array<std::u16string_view, 4> kTableSectionsEs = {u"Indicativo", u"Subjuntivo", u"Imperativo",
+                                                                        u"Formas no personales"};
+// The pronoun heading a column of persons in `tense`: "yo" .. "ellos"; in the
+// imperative "tú", "usted" .. "ustedes"; empty for any other person.
+std::u16string ColumnPronounText(int person, int tense);
+// The same for forms one by one.
+std::u16string AlternativesText(std::span<const std::u16string> forms);
+// "tener, impératif, 1re personne du singulier : cette forme n'existe pas";
+// `person` is 0..5, or any other value for a form without person.
+std::u16string MissingFormText(std::u16string_view verb, int tense, int person);
+// "Voir la conjugaison de ser", the accessible name of a verb to choose.
+std::u16string ShowVerbName(std::u16string_view verb);
+// The PDF could not be written to `path` (a full or protected disk); nothing was replaced.
+std::u16string PdfNotWrittenText(std::u16string_view path);
+
+// Start-up without a display: one line naming how to run `program` under a
+// virtual display.
+std::string NoDisplayText(std::string_view program);
+
+}  // namespace palomir::drill::text

@@ -1,0 +1,36 @@
+// The verdict on one answer: whether it counts, and the lines that say so.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "palomir/drill/practice_choices.h"
+#include "palomir/drill/question_draw.h"
+
+namespace palomir::drill {
+
+enum class VerdictKind {
+  kRight,
+  kAccentsOnly,  // right but for its accents, under the lenient check: it counts
+  kWrong,
+};
+
+struct Verdict {
+  VerdictKind kind = VerdictKind::kWrong;
+  // The first line says right, almost or wrong; further lines may follow it.
+  std::vector<std::u16string> lines;
+  // What kind of mistake the answer is (a code of history.h's `mistake`):
+  // "exact" for a right answer, "accent", "person", "tense"...
+  std::string_view mistake;
+
+  bool Counts() const { return kind != VerdictKind::kWrong; }
+};
+
+// The lines, parted by line feeds.
+std::u16string VerdictText(const Verdict& verdict);
+
+// Judges the typed `answer` to `question` with the accents checked as chosen.
+Verdict JudgeAnswer(std::u16string_view answer, const Question& question, AccentCheck accents);
+
+}  // namespace palomir::drill

@@ -1,0 +1,65 @@
+#include "palomir/drill/accent_match.h"
+
+#include <algorithm>
+
+#include "palomir/conjugate.h"
+#include "palomir/drill/answer_check.h"
+#include "palomir/form_string.h"
+#include "palomir/spelling.h"
+#include "palomir/vocabulary.h"
+
+namespace palomir::drill {
+namespace {
+
+// The written accents a learner may slip on: á é í ó ú, and the diaeresis of ü.
+char16_t AccentFree(char16_t c) {
+  const char16_t plain = StripAccent(c);
+  return plain == u'ü' ? u'u' : plain;
+}
+
+}  // namespace
+
+std::u16string WithoutAccents(std::u16string_view text) {
+  std::u16string plain(text);
+  std::ranges::transform(plain, plain.begin(), AccentFree);
+  return plain;
+}
+
+std::vector<VerbForm> EveryFormOf(std::u16string_view verb) {
+  std::vector<VerbForm> forms;
+  const VerbConjugator conjugator(verb);
+  FormString form;
+  for (int tense = 0; tense < kTenseCount; ++tense) {
+    for (int person = 0; person < kPersonCount; ++person) {
+      conjugator.Conjugate(person, tense, form);
+      if (form.empty()) continue;
+      ForEachAlternative(form, [&](std::u16string_view alternative) {
+        forms.push_back({tense, person, std::u16string(alternative)});
+      });
+    }
+  }
+  return forms;
+}
+
+std::optional<std::u16string> SpeltButForAccents(std::u16string_view answer, std::u16string_view expected) {
+  std::u16string typed;
+  NormalizeAnswer(answer, typed);
+  if (typed.empty()) return std::nullopt;
+  const std::u16string plainTyped = WithoutAccents(typed);
+  std::optional<std::u16string> match;
+  ForEachAlternative(expected, [&](std::u16string_view alternative) {
+    if (!match && !alternative.empty() && WithoutAccents(alternative) == plainTyped) match.emplace(alternative);
+  });
+  return match;
+}
+
+std::optional<std::u16string> AccentOnlyMatch(std::u16string_view answer, std::u16string_view expected,
+                                              std::span<const VerbForm> verbForms) {
+  std::u16string typed;
+  NormalizeAnswer(answer, typed);
+  const auto isTyped = [&typed](const VerbForm& form) { return form.text == typed; };
+  if (std::ranges::any_of(verbForms, isTyped) || CheckAnswer(typed, expected)) return std::nullopt;
+  return SpeltButForAccents(typed, expected);
+}
+
+}  // namespace palomir::drill

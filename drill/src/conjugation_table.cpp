@@ -1,0 +1,148 @@
+#include "palomir/drill/conjugation_table.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "palomir/conjugate.h"
+#include "palomir/drill/explanation_texts.h"
+#include "palomir/drill/regular_pattern.h"
+#include "palomir/drill/texts.h"
+#include "palomir/explain.h"
+#include "palomir/text.h"
+#include "palomir/vocabulary.h"
+
+namespace palomir::drill {
+namespace {
+
+// The tenses of each section, in the order of the tense window: simple
+// tenses first, then the compound ones.
+constexpr int kIndicative[] = {kPresentIndicative, kImperfectIndicative, kPreterite,  kFuture,
+                               kConditional,       kPresentPerfect,      kPluperfect, kPastAnterior,
+                               kFuturePerfect,     kConditionalPerfect};
+constexpr int kSubjunctive[] = {kPresentSubjunctive,        kImperfectSubjunctive,  kFutureSubjunctive,
+                                kPresentPerfectSubjunctive, kPluperfectSubjunctive, kFuturePerfectSubjunctive};
+constexpr int kImperativeAlone[] = {kImperative};
+constexpr int kWithoutPerson[] = {kInfinitive, kGerund, kParticiple, kCompoundInfinitive, kCompoundGerund};
+constexpr std::array<std::span<const int>, kTableSectionCount> kSectionTenses = {kIndicative, kSubjunctive,
+                                                                                 kImperativeAlone, kWithoutPerson};
+
+std::size_t CommonPrefix(std::u16string_view a, std::u16string_view b) {
+  return static_cast<std::size_t>(std::ranges::mismatch(a, b).in1 - a.begin());
+}
+
+// The common end, within what the common beginning leaves of the shorter.
+std::size_t CommonSuffix(std::u16string_view a, std::u16string_view b, std::size_t prefix) {
+  const std::size_t room = std::min(a.size(), b.size()) - prefix;
+  std::size_t suffix = 0;
+  while (suffix < room && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix]) ++suffix;
+  return suffix;
+}
+
+std::size_t SharedLetters(std::u16string_view a, std::u16string_view b) {
+  const std::size_t prefix = CommonPrefix(a, b);
+  return prefix + CommonSuffix(a, b, prefix);
+}
+
+std::vector<std::u16string_view> Alternatives(std::u16string_view form) {
+  std::vector<std::u16string_view> alternatives;
+  if (!form.empty()) ForEachAlternative(form, [&](std::u16string_view one) { alternatives.push_back(one); });
+  return alternatives;
+}
+
+// Each alternative against the regular alternative closest to it; nothing
+// marked where the regular pattern gives no form to compare with.
+std::vector<MarkedForm> MarkForms(std::u16string_view forms, std::u16string_view regularForms) {
+  const auto regular = Alternatives(regularForms);
+  std::vector<MarkedForm> marked;
+  for (std::u16string_view form : Alternatives(forms)) {
+    const auto closest = std::ranges::max_element(
+        regular, [form](auto a, auto b) { return SharedLetters(form, a) < SharedLetters(form, b); });
+    marked.push_back(closest == regular.end() ? MarkedForm{std::u16string(form), {}, {}}
+                                              : MarkDifference(form, *closest));
+  }
+  return marked;
+}
+
+TableRow MakeRow(const VerbConjugator& conjugator, const VerbConjugator& regular, int tense) {
+  std::array<FormString, kPersonCount> forms;
+  std::array<FormString, kPersonCount> regularForms;
+  for (int person = 0; person < kPersonCount; ++person) {
+    conjugator.Conjugate(person, tense, forms[person]);
+    regular.Conjugate(person, tense, regularForms[person]);
+  }
+  TableRow row{tense, {}};
+  const bool oneForAll = IsNonPersonalTense(tense) && tense != kImperative &&
+                         std::ranges::all_of(forms, [&](const FormString& form) { return form == forms[0]; });
+  if (oneForAll) {
+    row.cells.push_back({kEveryPerson, MarkForms(forms[0], regularForms[0])});
+    return row;
+  }
+  for (int person = 0; person < kPersonCount; ++person)
+    row.cells.push_back({person, MarkForms(forms[person], regularForms[person])});
+  return row;
+}
+
+}  // namespace
+
+MarkedForm MarkDifference(std::u16string_view form, std::u16string_view regular) {
+  if (form == regular) return {std::u16string(form), {}, {}};
+  std::size_t prefix = CommonPrefix(form, regular);
+  std::size_t suffix = CommonSuffix(form, regular, prefix);
+  if (prefix + suffix == form.size()) {
+    if (form.empty()) return {};
+    if (prefix > 0) --prefix;
+    else --suffix;
+  }
+  return {std::u16string(form.substr(0, prefix)), std::u16string(form.substr(prefix, form.size() - prefix - suffix)),
+          std::u16string(form.substr(form.size() - suffix))};
+}
+
+bool TableCell::Departs() const { return std::ranges::any_of(forms, &MarkedForm::Departs); }
+
+std::vector<std::u16string> TableCell::Texts() const {
+  std::vector<std::u16string> texts;
+  for (const MarkedForm& form : forms) texts.push_back(form.Text());
+  return texts;
+}
+
+const TableCell* ConjugationTable::Cell(int tense, int person) const {
+  for (const TableSection& section : sections) {
+    for (const TableRow& row : section.rows) {
+      if (row.tense != tense) continue;
+      if (row.cells.size() == 1) return &row.cells.front();
+      return person >= 0 && person < kPersonCount ? &row.cells[static_cast<std::size_t>(person)] : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<std::u16string> CellExplanation(const ConjugationTable& table, int tense, int person) {
+  const TableCell* cell = table.Cell(tense, person);
+  if (cell == nullptr) return {};
+  if (!cell->Exists()) return {text::MissingFormText(table.verb, tense, cell->person)};
+  const std::u16string verbs[] = {table.verb};
+  std::vector<std::u16string> lines = {
+      text::AnalysisText(text::AlternativesText(cell->Texts()), true, verbs, tense, cell->person)};
+  // The rules of a form without person are those of any person.
+  const auto rules = text::RuleLines(table.verb, cell->person == kEveryPerson ? 0 : cell->person, tense);
+  lines.insert(lines.end(), rules.begin(), rules.end());
+  if (rules.empty() && cell->Departs()) lines.emplace_back(text::kDepartsFromPattern);
+  return lines;
+}
+
+ConjugationTable MakeConjugationTable(std::u16string_view verb) {
+  ConjugationTable table;
+  NormalizeVerb(verb, table.verb);
+  const VerbConjugator conjugator(table.verb);
+  const VerbConjugator regular(table.verb, kRegularPattern);
+  for (int mood = 0; mood < kTableSectionCount; ++mood) {
+    TableSection section{mood, {}};
+    for (int tense : kSectionTenses[static_cast<std::size_t>(mood)])
+      section.rows.push_back(MakeRow(conjugator, regular, tense));
+    table.sections.push_back(std::move(section));
+  }
+  return table;
+}
+
+}  // namespace palomir::drill

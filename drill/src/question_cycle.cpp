@@ -1,0 +1,159 @@
+#include "palomir/drill/question_cycle.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "palomir/conjugate.h"
+#include "palomir/drill/question_draw.h"
+#include "palomir/drill/spaced_review.h"
+#include "palomir/drill/texts.h"
+#include "palomir/text.h"
+#include "palomir/vocabulary.h"
+
+namespace palomir::drill {
+
+QuestionCycle::QuestionCycle(QuizView& view, RandomSource& random, History& history, const HistoryReport& report,
+                             const Clock& clock)
+    : view_(view), random_(random), history_(history), report_(report), clock_(clock) {}
+
+bool QuestionCycle::Choose(const PracticeChoices& choices) {
+  random_.SeedFromClock();
+  fixed_.clear();
+  set_ = MakePracticeSet(choices);
+  accents_ = choices.accents;
+  state_.QuestionCount = choices.questionCount;
+  if (set_.tenses.empty()) {
+    view_.ShowMessage(text::kNoTenseTicked);
+    return false;
+  }
+  if (set_.verbs.empty() && choices.verbs == VerbSet::kOwnList) {
+    view_.ShowMessage(text::kOwnListHasNoVerb);
+    return false;
+  }
+  if (choices.verbs == VerbSet::kMistakes) {
+    set_.pairs = MostMissedInTenses(report_, set_.tenses, kMistakePairs);
+    if (set_.pairs.empty()) {
+      const bool unavailable = !history_.IsRecording() && !history_.EarliestDue({});
+      view_.ShowMessage(unavailable ? text::kNoHistoryForMistakes : text::kNoMistakeYet);
+      return false;
+    }
+  }
+  if (!HasQuestions(set_)) {
+    view_.ShowMessage(text::kNoQuestionInChoices);
+    return false;
+  }
+  return true;
+}
+
+bool QuestionCycle::ChooseDueItems(const PracticeChoices& choices) {
+  const Time now = clock_.Now();
+  std::vector<Item> due = DueQuestions(history_, now, choices);
+  if (due.empty()) {
+    view_.ShowMessage(NothingDueText(history_, now, choices));
+    return false;
+  }
+  fixed_ = std::move(due);
+  accents_ = choices.accents;
+  state_.QuestionCount = static_cast<int>(fixed_.size());
+  return true;
+}
+
+bool QuestionCycle::ChooseMisses() {
+  std::vector<Item> missed;
+  for (const AnsweredQuestion& question : answers_)
+    if (!question.answer.right) missed.push_back(question.answer.item);
+  if (missed.empty()) return false;
+  fixed_ = std::move(missed);
+  state_.QuestionCount = static_cast<int>(fixed_.size());
+  return true;
+}
+
+void QuestionCycle::StartTest() {
+  state_.QuestionNumber = 0;
+  state_.Score = 0;
+  test_ = history_.BeginTest();
+  answers_.clear();
+  ShowScore();
+  NextQuestion();
+}
+
+Question QuestionCycle::Ask() {
+  if (fixed_.empty()) return DrawQuestion(set_, random_);
+  const Item& item = fixed_[static_cast<std::size_t>(state_.QuestionNumber - 1)];
+  Question question{item.verb, item.tense, item.person, {}};
+  Conjugate(question.verb, question.person, question.tense, question.expected);
+  return question;
+}
+
+void QuestionCycle::NextQuestion() {
+  if (state_.QuestionNumber == state_.QuestionCount) {
+    view_.ShowMessage(text::EndOfTestText(state_.Score, state_.QuestionCount));
+    view_.EndTest(TestEnd::kFinished);
+    return;
+  }
+  ++state_.QuestionNumber;
+  view_.SetLabelText(QuizLabel::kQuestionCounter, text::QuestionCounterText(state_.QuestionNumber));
+
+  Question question = Ask();
+  state_.CurrentVerb.assign(question.verb);
+  state_.CurrentTense = question.tense;
+  state_.CurrentPerson = question.person;
+  state_.ExpectedAnswer = std::move(question.expected);
+  state_.CurrentTenseName.clear();
+  TenseNameEs(state_.CurrentTense, state_.CurrentTenseName);
+
+  view_.SetLabelText(QuizLabel::kTenseName, state_.CurrentTenseName);
+  view_.SetLabelText(QuizLabel::kPrompt,
+                     text::PromptText(state_.CurrentVerb, state_.CurrentPerson, state_.CurrentTense));
+  view_.SetLabelText(QuizLabel::kPronounNote,
+                     text::PronounNoteText(state_.CurrentVerb, state_.CurrentPerson, state_.CurrentTense));
+  view_.ClearAnswer();
+  view_.FocusAnswer();
+}
+
+void QuestionCycle::ShowScore() {
+  view_.SetLabelText(QuizLabel::kScore, text::ScoreText(state_.Score, state_.QuestionCount));
+}
+
+void QuestionCycle::SubmitAnswer() {
+  std::u16string answer = view_.AnswerText();
+  if (Trim(answer).empty()) {
+    view_.ShowMessage(text::kEmptyAnswer);
+    return;
+  }
+  const Question asked{state_.CurrentVerb, state_.CurrentTense, state_.CurrentPerson, state_.ExpectedAnswer};
+  const Verdict verdict = JudgeAnswer(answer, asked, accents_);
+  // Kept before the verdict shows: an answer whose verdict was seen is never lost.
+  Keep(asked, std::move(answer), verdict);
+  if (verdict.Counts()) {
+    ++state_.Score;
+    ShowScore();
+  }
+  view_.ShowMessage(VerdictText(verdict));
+  if (const auto notice = history_.TakeNotice()) view_.ShowMessage(*notice);
+  NextQuestion();
+}
+
+void QuestionCycle::Keep(const Question& asked, std::u16string typed, const Verdict& verdict) {
+  Answer answer{clock_.Now(),
+                test_,
+                {std::u16string(asked.verb), asked.tense, asked.person},
+                std::move(typed),
+                asked.expected,
+                verdict.Counts(),
+                std::string(verdict.mistake)};
+  history_.Record(answer);  // when it cannot be kept, the history says so once (TakeNotice) and the test goes on
+  answers_.push_back({std::move(answer), verdict.kind});
+}
+
+void QuestionCycle::InsertLetter(std::u16string_view letter) {
+  view_.ReplaceAnswerSelection(letter);
+  const int caret = view_.AnswerCaret();
+  // Focusing may select the whole text; the caret goes back after the letter.
+  view_.FocusAnswer();
+  view_.PlaceAnswerCaret(caret);
+}
+
+void QuestionCycle::Abandon() { view_.EndTest(TestEnd::kAbandoned); }
+
+}  // namespace palomir::drill

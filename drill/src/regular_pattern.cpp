@@ -1,0 +1,31 @@
+#include "palomir/drill/regular_pattern.h"
+
+#include "palomir/conjugate.h"
+#include "palomir/explain.h"
+#include "palomir/vocabulary.h"
+
+namespace palomir::drill {
+
+FormString RegularForm(std::u16string_view verb, int person, int tense) {
+  FormString form;
+  ConjugateMistaken(verb, person, tense, kRegularPattern, form);
+  return form;
+}
+
+bool FollowsRegularPattern(std::u16string_view verb) {
+  const VerbConjugator actual(verb);
+  const VerbConjugator regular(verb, kRegularPattern);
+  FormString form;
+  FormString pattern;
+  for (int tense = 0; tense < kTenseCount; ++tense) {
+    for (int person = 0; person < kPersonCount; ++person) {
+      actual.Conjugate(person, tense, form);
+      if (form.empty()) continue;  // a form the verb lacks does not count against it
+      regular.Conjugate(person, tense, pattern);
+      if (form != pattern) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace palomir::drill

@@ -1,0 +1,433 @@
+#include "palomir/drill/texts.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "palomir/form_string.h"
+#include "palomir/text.h"
+#include "palomir/vocabulary.h"
+
+namespace palomir::drill::text {
+namespace {
+
+std::u16string Decimal(int number) {
+  std::u16string digits;
+  for (char c : std::to_string(number)) digits += static_cast<char16_t>(c);
+  return digits;
+}
+
+constexpr std::array<std::u16string_view, kPersonCount> kPersonNamesFr = {
+    u"1re personne du singulier", u"2e personne du singulier", u"3e personne du singulier",
+    u"1re personne du pluriel",   u"2e personne du pluriel",   u"3e personne du pluriel",
+};
+
+// "a", "a et b", "a, b et c".
+std::u16string Enumeration(std::span<const std::u16string> items) {
+  std::u16string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += i + 1 == items.size() ? u" et " : u", ";
+    text += items[i];
+  }
+  return text;
+}
+
+// The tenses whose form is the same in every person: the question names the
+// form in place of a person.
+constexpr std::array<std::pair<int, std::u16string_view>, 5> kFormsWithoutPerson = {{
+    {kGerund, u"gerundio"},
+    {kParticiple, u"participio"},
+    {kCompoundInfinitive, u"infinitivo compuesto"},
+    {kCompoundGerund, u"gerundio compuesto"},
+    {kInfinitive, u"infinitivo"},
+}};
+
+// The affirmative imperative is asked; its third persons are usted and ustedes.
+constexpr std::array<std::u16string_view, kPersonCount> kImperativePronouns = {u"yo",       u"tú",       u"usted",
+                                                                               u"nosotros", u"vosotros", u"ustedes"};
+
+std::u16string_view FormWithoutPerson(int tense) {
+  const auto found = std::ranges::find(kFormsWithoutPerson, tense, &std::pair<int, std::u16string_view>::first);
+  return found == kFormsWithoutPerson.end() ? std::u16string_view() : found->second;
+}
+
+std::u16string Pronoun(int person, int tense) {
+  if (tense == kImperative && person >= 0 && person < kPersonCount) return std::u16string(kImperativePronouns[person]);
+  std::u16string pronoun;
+  SubjectPronoun(person, pronoun);
+  LowerCaseInPlace(pronoun);
+  return pronoun;
+}
+
+// "yo", "usted", "gerundio": what the question asks, in a word.
+std::u16string PersonOrForm(int person, int tense) {
+  const std::u16string_view form = FormWithoutPerson(tense);
+  return form.empty() ? Pronoun(person, tense) : std::u16string(form);
+}
+
+std::u16string Quoted(std::u16string_view text) { return u"« " + std::u16string(text) + u" »"; }
+
+// ", présent de l'indicatif, 1re personne du singulier" after the verbs of a
+// cell; the person left out for one that is not 0..5.
+std::u16string TenseAndPerson(int tense, int person) {
+  std::u16string tenseName;
+  TenseNameFr(tense, tenseName);
+  if (!tenseName.empty()) tenseName[0] = LowerCase(tenseName[0]);
+  std::u16string text = u", " + tenseName;
+  if (person >= 0 && person < kPersonCount) text += u", " + std::u16string(kPersonNamesFr[person]);
+  return text;
+}
+
+// Where the pronoun of a pronominal verb stands in the answer.
+enum class PronounPlace { kBeforeTheVerb, kAtTheEnd, kOnTheAuxiliary, kNone };
+
+PronounPlace PlaceOfPronoun(int tense) {
+  switch (tense) {
+    case kImperative:
+    case kGerund:
+    case kInfinitive: return PronounPlace::kAtTheEnd;
+    case kCompoundInfinitive:
+    case kCompoundGerund: return PronounPlace::kOnTheAuxiliary;
+    case kParticiple: return PronounPlace::kNone;
+    default: return PronounPlace::kBeforeTheVerb;
+  }
+}
+
+}  // namespace
+
+std::u16string AccentShortcutText(const AccentKey& key) {
+  return u"Alt+" + std::u16string(1, key.key) + u" (Maj : " + std::u16string(key.capital) + u")";
+}
+
+std::u16string AccentTipText(const AccentKey& key) {
+  const std::u16string letter(1, key.key);
+  return std::u16string(key.letter) + u" : Alt+" + letter + u" ; " + std::u16string(key.capital) + u" : Alt+Maj+" +
+         letter;
+}
+
+std::u16string AccentButtonName(const AccentKey& key) { return u"Écrire " + std::u16string(key.letter); }
+
+std::u16string DueTodayText(int count) {
+  if (count == 0) return u"Rien à revoir aujourd'hui";
+  return Decimal(count) + (count == 1 ? u" forme à revoir aujourd'hui" : u" formes à revoir aujourd'hui");
+}
+
+namespace {
+
+constexpr std::array<std::u16string_view, 12> kMonths = {u"janvier",   u"février", u"mars",     u"avril",
+                                                         u"mai",       u"juin",    u"juillet",  u"août",
+                                                         u"septembre", u"octobre", u"novembre", u"décembre"};
+
+// "1er", "2"... "31": the first of the month is written as an ordinal.
+std::u16string DayOfMonth(unsigned day) { return day == 1 ? std::u16string(u"1er") : Decimal(static_cast<int>(day)); }
+
+// "14 h", "9 h 05".
+std::u16string ClockText(int hour, int minute) {
+  std::u16string clock = Decimal(hour) + u" h";
+  if (minute != 0) clock += (minute < 10 ? u" 0" : u" ") + Decimal(minute);
+  return clock;
+}
+
+}  // namespace
+
+std::u16string NextReviewText(const LocalMoment& next, int thisYear) {
+  const int year = static_cast<int>(next.date.year());
+  std::u16string text = u"Rien à réviser pour l'instant : la prochaine révision est prévue le ";
+  text += DayOfMonth(static_cast<unsigned>(next.date.day())) + u" " +
+          std::u16string(kMonths[static_cast<unsigned>(next.date.month()) - 1]);
+  if (year != thisYear) text += u" " + Decimal(year);
+  return text + u" à " + ClockText(next.hour, next.minute) + u".";
+}
+
+std::u16string ReviewHeadingText(int score, int questionCount) {
+  return u"Fini ! Score : " + Decimal(score) + u"/" + Decimal(questionCount);
+}
+
+std::u16string MissedCountText(int missed) {
+  if (missed == 0) return u"Aucune erreur : bravo !";
+  return (missed == 1 ? std::u16string(u"1 erreur") : Decimal(missed) + u" erreurs") +
+         u" : « Refaire mes erreurs » te les repose.";
+}
+
+std::u16string DueTodayLine(int count) { return u"À revoir aujourd'hui : " + Decimal(count); }
+
+std::u16string DueThisWeekLine(int count) { return u"À revoir d'ici 7 jours : " + Decimal(count); }
+
+std::u16string VerbMissesText(std::u16string_view verb, int misses) {
+  return std::u16string(verb) + u" : " + Decimal(misses) + (misses == 1 ? u" erreur" : u" erreurs");
+}
+
+std::u16string ExportDoneText(std::u16string_view path) {
+  return u"Ton historique a été exporté dans " + Quoted(path) + u".";
+}
+
+std::u16string ExportFailedText(std::u16string_view path) {
+  return u"L'historique n'a pas pu être exporté dans " + Quoted(path) +
+         u" (dossier protégé ou disque plein ?) : rien n'a été perdu, ton historique reste intact.";
+}
+
+std::u16string QuestionCountName(int count) { return Decimal(count) + u" questions par test"; }
+
+namespace {
+
+// A notice: its text before `where`, then after it; a notice of answers not
+// kept opens and closes with the same two sentences.
+struct NoticeText {
+  HistoryProblem problem;
+  bool notKept;
+  std::u16string_view before;
+  std::u16string_view after;
+};
+
+constexpr std::u16string_view kNotKept = u"L'historique ne peut pas être enregistré : ";
+constexpr std::u16string_view kGoingOn = u" Le test continue sans historique.";
+
+constexpr std::array<NoticeText, 6> kNoticeTexts = {{
+    {HistoryProblem::kFolderUnusable, true, u"le dossier « ", u" » est inaccessible."},
+    {HistoryProblem::kReadOnly, true, u"l'écriture est interdite dans le dossier « ", u" »."},
+    {HistoryProblem::kDiskFull, true, u"le disque du dossier « ", u" » est plein."},
+    {HistoryProblem::kNewerVersion, true, u"celui du dossier « ", u" » vient d'une version plus récente de Palomir."},
+    {HistoryProblem::kWriteFailed, true, u"l'écriture dans le dossier « ", u" » a échoué."},
+    {HistoryProblem::kMovedAside, false, u"L'historique était abîmé : il a été mis de côté sous le nom « ",
+     u" » et un nouvel historique commence."},
+}};
+
+}  // namespace
+
+std::u16string HistoryNoticeText(HistoryProblem problem, std::u16string_view where) {
+  std::u16string message;
+  for (const NoticeText& text : kNoticeTexts) {
+    if (text.problem != problem) continue;
+    if (text.notKept) message += kNotKept;
+    message += text.before;
+    message += where;
+    message += text.after;
+    if (text.notKept) message += kGoingOn;
+  }
+  return message;
+}
+
+std::u16string QuestionCounterText(int questionNumber) { return u"Question n°" + Decimal(questionNumber); }
+
+std::u16string ScoreText(int score, int questionCount) {
+  return u"Score : " + Decimal(score) + u"/" + Decimal(questionCount);
+}
+
+std::u16string PromptText(std::u16string_view verb, int person, int tense) {
+  std::u16string prompt = u"Conjuga el verbo " + Quoted(verb) + u"\ren ";
+  const std::u16string_view form = FormWithoutPerson(tense);
+  if (!form.empty()) return prompt + std::u16string(form) + u".";
+  std::u16string personName;
+  PersonName(person, personName);
+  prompt += u"la " + personName + u" (" + Pronoun(person, tense) + u")";
+  if (tense == kImperative) prompt += u"\rdel imperativo afirmativo";
+  return prompt + u".";
+}
+
+std::u16string PronounNoteText(std::u16string_view verb, int person, int tense) {
+  if (!verb.ends_with(u"se")) return {};
+  std::u16string pronoun;
+  ReflexivePronoun(person, pronoun);
+  switch (PlaceOfPronoun(tense)) {
+    case PronounPlace::kBeforeTheVerb: return u"Avec le pronom : " + pronoun + u" …";
+    case PronounPlace::kAtTheEnd:
+      if (tense != kImperative) pronoun = u"se";
+      return u"Avec le pronom, soudé à la fin : …" + pronoun;
+    case PronounPlace::kOnTheAuxiliary: return u"Avec le pronom, soudé à l'auxiliaire : …se …";
+    case PronounPlace::kNone: break;
+  }
+  return {};
+}
+
+std::u16string AlternativesText(std::u16string_view forms) {
+  std::vector<std::u16string_view> alternatives;
+  ForEachAlternative(forms, [&](std::u16string_view alternative) { alternatives.push_back(alternative); });
+  std::u16string text;
+  for (std::size_t i = 0; i < alternatives.size(); ++i) {
+    if (i > 0) text += i + 1 == alternatives.size() ? u" ou " : u", ";
+    text += alternatives[i];
+  }
+  return text;
+}
+
+std::u16string PersonColumnText(int person, int tense) {
+  return FormWithoutPerson(tense).empty() ? Pronoun(person, tense) : std::u16string(u"—");
+}
+
+std::u16string AlmostRightText(std::u16string_view form) { return u"Presque ! On écrit : " + std::u16string(form); }
+
+std::u16string WrongAnswerText(std::u16string_view expected, std::u16string_view verb, int person, int tense) {
+  std::u16string message = u"Faux ! La bonne réponse était : ";
+  message += AlternativesText(expected);
+  message += u" (" + std::u16string(verb) + u", " + PersonOrForm(person, tense) + u")";
+  return message;
+}
+
+std::u16string EndOfTestText(int score, int questionCount) {
+  return u"Fini !\nScore : " + Decimal(score) + u"/" + Decimal(questionCount) + u" !";
+}
+
+std::u16string LeftOutText(std::span<const std::u16string> words) {
+  if (words.empty()) return {};
+  std::u16string text = u"Écartés : ";
+  for (std::size_t i = 0; i < words.size(); ++i) text += (i == 0 ? u"" : u", ") + words[i];
+  return text;
+}
+
+std::u16string FileUnreadableText(std::u16string_view path) {
+  return u"Le fichier " + Quoted(path) + u" ne peut pas être lu : ta liste n'a pas changé.";
+}
+
+std::u16string FileNotUtf8Text(std::u16string_view path) {
+  return u"Le fichier " + Quoted(path) + u" n'est pas un texte en UTF-8 : ta liste n'a pas changé.";
+}
+
+std::u16string FileTooLargeText(std::u16string_view path) {
+  return u"Le fichier " + Quoted(path) +
+         u" est trop grand pour une liste de verbes (plus d'un Mo) : ta liste n'a pas "
+         u"changé.";
+}
+
+std::u16string TenseWithArticle(int tense) {
+  std::u16string name;
+  TenseNameFr(tense, name);
+  if (name.empty()) return name;
+  name[0] = LowerCase(name[0]);
+  const bool vowel = std::u16string_view(u"aeiouéè").find(name[0]) != std::u16string_view::npos;
+  return (vowel ? u"l'" : u"le ") + name;
+}
+
+namespace {
+
+// "la 1re personne du singulier (yo)"
+std::u16string PersonWithPronoun(int person, int tense) {
+  return u"la " + PersonNameFr(person) + u" (" + PersonOrForm(person, tense) + u")";
+}
+
+std::u16string InQuotes(std::u16string_view forms) { return u"« " + AlternativesText(forms) + u" »"; }
+
+}  // namespace
+
+std::u16string Spelling2010Text(std::u16string_view form) {
+  return u"Depuis 2010, un mot d'une syllabe ne prend plus d'accent écrit : on écrit " + InQuotes(form) + u".";
+}
+
+std::u16string AccentSlipText(std::u16string_view form) {
+  return u"Seuls les accents écrits diffèrent : on écrit " + InQuotes(form) + u".";
+}
+
+std::u16string OtherPersonText(int typedPerson, int askedPerson, int tense) {
+  return u"C'est la forme de " + PersonWithPronoun(typedPerson, tense) + u", pas de " +
+         PersonWithPronoun(askedPerson, tense) + u".";
+}
+
+std::u16string OtherTenseText(int tense, int person) {
+  std::u16string text = u"C'est " + TenseWithArticle(tense);
+  if (person >= 0 && person < kPersonCount) text += u", " + PersonNameFr(person);
+  return text + u".";
+}
+
+std::u16string RegularisedText(std::u16string_view verb) {
+  return u"Tu as conjugué « " + std::u16string(verb) + u" » comme un verbe régulier : il ne l'est pas ici.";
+}
+
+std::u16string StemChangeText(std::u16string_view form) {
+  return u"Le radical ne change pas à cette personne : on écrit " + InQuotes(form) + u".";
+}
+
+std::u16string SpellingChangeText(std::u16string_view form) {
+  return u"L'orthographe change pour garder le son : on écrit " + InQuotes(form) + u".";
+}
+
+std::u16string PronounMissingText(std::u16string_view form) {
+  return u"Il manque le pronom réfléchi : on écrit " + InQuotes(form) + u".";
+}
+
+std::u16string WrongPronounText(std::u16string_view pronoun, std::u16string_view form) {
+  return u"Le pronom réfléchi de cette personne est « " + std::u16string(pronoun) + u" » : " + InQuotes(form) + u".";
+}
+
+std::u16string PronounAtTheEndText(std::u16string_view form) {
+  return u"Ici le pronom se soude à la fin du verbe : " + InQuotes(form) + u".";
+}
+
+std::u16string PronounBeforeText(std::u16string_view form) {
+  return u"Ici le pronom se place devant le verbe : " + InQuotes(form) + u".";
+}
+
+std::u16string NotPronominalText(std::u16string_view verb, std::u16string_view form) {
+  return u"« " + std::u16string(verb) + u" » n'est pas pronominal : on écrit " + InQuotes(form) + u".";
+}
+
+std::u16string SubjectPronounText(std::u16string_view form) {
+  return u"Écris la forme seule, sans pronom sujet : " + InQuotes(form) + u".";
+}
+
+std::u16string PersonNameFr(int person) {
+  if (person < 0 || person >= kPersonCount) return {};
+  return std::u16string(kPersonNamesFr[person]);
+}
+
+std::u16string UnknownVerbText(std::u16string_view word, std::span<const std::u16string> suggestions) {
+  std::u16string text = Quoted(word) + u" n'est pas un verbe connu ; ";
+  if (suggestions.empty()) return text + u"aucune suggestion";
+  text += u"suggestions : ";
+  for (std::size_t i = 0; i < suggestions.size(); ++i) {
+    if (i > 0) text += u", ";
+    text += suggestions[i];
+  }
+  return text;
+}
+
+std::u16string AnalysisText(std::u16string_view form, bool accentsMatched, std::span<const std::u16string> verbs,
+                            int tense, int person) {
+  std::u16string text(form);
+  if (!accentsMatched) text += u" (attention aux accents)";
+  text += u" : " + Enumeration(verbs);
+  return text + TenseAndPerson(tense, person);
+}
+
+std::u16string NoAnalysisText(std::u16string_view typed) {
+  return Quoted(typed) + u" n'est la forme d'aucun verbe connu";
+}
+
+std::u16string DictionaryProblemText(bool missing, std::string_view file) {
+  std::u16string text = missing ? u"dictionnaire espagnol introuvable (" : u"dictionnaire espagnol illisible (";
+  text += DecodeUtf8(file).value_or(u"?");
+  text += u") : installe le paquet hunspell-es";
+  return text;
+}
+
+std::u16string ColumnPronounText(int person, int tense) {
+  if (person < 0 || person >= kPersonCount) return {};
+  return Pronoun(person, tense);
+}
+
+std::u16string AlternativesText(std::span<const std::u16string> forms) {
+  std::u16string joined;
+  for (const std::u16string& form : forms) AppendAlternative(joined, form);
+  return AlternativesText(joined);
+}
+
+std::u16string MissingFormText(std::u16string_view verb, int tense, int person) {
+  return std::u16string(verb) + TenseAndPerson(tense, person) + u" : " + std::u16string(kMissingFormTip);
+}
+
+std::u16string ShowVerbName(std::u16string_view verb) { return u"Voir la conjugaison de " + std::u16string(verb); }
+
+std::u16string PdfNotWrittenText(std::u16string_view path) {
+  return u"Le fichier " + Quoted(path) +
+         u" n'a pas pu être écrit (disque plein ou protégé ?) : le tableau n'y a pas été enregistré.";
+}
+
+std::string NoDisplayText(std::string_view program) {
+  std::string line =
+      "palomir: no display to open its windows on (DISPLAY and WAYLAND_DISPLAY are unset); "
+      "run it under a virtual one: xvfb-run -a ";
+  line += program;
+  return line;
+}
+
+}  // namespace palomir::drill::text

@@ -1,0 +1,87 @@
+#include "palomir/drill/explanation_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "palomir/text.h"
+#include "palomir/vocabulary.h"
+
+namespace palomir::drill::text {
+namespace {
+
+struct ExplanationCase {
+  std::u16string_view verb;
+  int tense;
+  int person;
+  std::u16string_view firstLine;  // the most telling rule
+};
+
+void PrintTo(const ExplanationCase& c, std::ostream* os) {
+  *os << EncodeUtf8(c.verb) << " tense " << c.tense << " person " << c.person;
+}
+
+class RuleLinesTest : public ::testing::TestWithParam<ExplanationCase> {};
+
+TEST_P(RuleLinesTest, TellTheRuleThatMadeTheForm) {
+  const auto lines = RuleLines(GetParam().verb, GetParam().person, GetParam().tense);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(EncodeUtf8(lines.front()), EncodeUtf8(GetParam().firstLine));
+}
+
+// A dozen verbs of different models, in the tenses where their rules show.
+INSTANTIATE_TEST_SUITE_P(
+    Models, RuleLinesTest,
+    ::testing::Values(
+        ExplanationCase{
+            u"pensar", kPresentIndicative, 0,
+            u"Sous l'accent, le e du radical devient ie : pienso, piensas, piensa, piensan ; pas à nosotros "
+            u"ni vosotros."},
+        ExplanationCase{
+            u"contar", kPresentSubjunctive, 2,
+            u"Sous l'accent, le o du radical devient ue : cuente, cuentes, cuente, cuenten ; pas à nosotros "
+            u"ni vosotros."},
+        ExplanationCase{u"pedir", kPreterite, 2,
+                        u"Le e du radical devient i à la 3e personne du passé simple : pidió, pidieron."},
+        ExplanationCase{u"tener", kPresentIndicative, 0,
+                        u"À la 1re personne du présent, un g s'ajoute au radical : tengo."},
+        ExplanationCase{u"conocer", kPresentIndicative, 0, u"Devant -o et -a, le c du radical devient zc : conozco."},
+        ExplanationCase{
+            u"querer", kPreterite, 0,
+            u"Passé simple irrégulier : radical quis- et terminaisons sans accent (-e, -iste, -o...) : quise."},
+        ExplanationCase{u"poner", kConditional, 3,
+                        u"Futur et conditionnel sur le radical irrégulier pondr- : pondríamos."},
+        ExplanationCase{u"ser", kImperfectIndicative, 0, u"Forme irrégulière, à apprendre telle quelle : era."},
+        ExplanationCase{u"mantener", kPresentIndicative, 0,
+                        u"mantener se conjugue comme tener, précédé de man- : mantengo."},
+        ExplanationCase{u"buscar", kPreterite, 0, u"Devant e, le c s'écrit qu pour garder le son [k] : busqué."},
+        ExplanationCase{u"leer", kPreterite, 2, u"Un i sans accent entre deux voyelles s'écrit y : leyó."},
+        ExplanationCase{u"enviar", kPresentIndicative, 0,
+                        u"Le i ou le u accentué à côté de a, e ou o porte un accent écrit : envío."},
+        ExplanationCase{u"hacer", kParticiple, 0, u"Participe passé irrégulier : hecho."},
+        ExplanationCase{u"lavarse", kImperative, 1,
+                        u"À l'impératif et au gérondif, le pronom se soude à la fin du verbe : lávate."},
+        ExplanationCase{u"dar", kPreterite, 2,
+                        u"Un mot d'une syllabe ne prend pas d'accent écrit (orthographe de 2010) : dio."},
+        ExplanationCase{u"llover", kPresentIndicative, 0,
+                        u"llover n'a pas cette forme : le verbe est défectif ou impersonnel ici."}));
+
+TEST(RuleLines, SayNothingOfARegularForm) {
+  EXPECT_TRUE(RuleLines(u"hablar", 0, kPresentIndicative).empty());
+  EXPECT_TRUE(RuleLines(u"comer", 3, kImperfectIndicative).empty());
+  EXPECT_TRUE(IrregularityLine(u"hablar", 1, kPreterite).empty());
+  EXPECT_FALSE(IrregularityLine(u"tener", 0, kPresentIndicative).empty());
+}
+
+TEST(ConjugatesLike, NamesTheModel) {
+  EXPECT_EQ(ConjugatesLikeText(u"confesar"), u"se conjugue comme pensar");
+  EXPECT_EQ(ConjugatesLikeText(u"mantener"), u"se conjugue comme tener");
+  EXPECT_EQ(ConjugatesLikeText(u"cantar"), u"se conjugue comme hablar");
+  EXPECT_EQ(ConjugatesLikeText(u"divertirse"), u"se conjugue comme sentir");
+  EXPECT_EQ(ConjugatesLikeText(u"parecer"), u"se conjugue comme conocer");
+  EXPECT_EQ(ConjugatesLikeText(u"tener"), u"verbe irrégulier");
+  EXPECT_EQ(ConjugatesLikeText(u"hablar"), u"verbe modèle");
+}
+
+}  // namespace
+}  // namespace palomir::drill::text

@@ -1,0 +1,31 @@
+#include "palomir/drill/memory_history.h"
+
+#include <memory>
+
+#include "fake_history.h"
+#include "history_contract.h"
+
+namespace palomir::testing {
+namespace {
+
+template <typename T>
+struct Maker {
+  std::unique_ptr<T> Make() { return std::make_unique<T>(); }
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Memory, HistoryContract, Maker<MemoryHistory>);
+// The cycle's tests stand on the fake being a history like any other.
+INSTANTIATE_TYPED_TEST_SUITE_P(Fake, HistoryContract, Maker<FakeHistory>);
+
+TEST(FakeHistory, RefusesAnswersOnceToldToAndSaysSoOnce) {
+  FakeHistory history;
+  history.FailFromNow(u"plein");
+  EXPECT_FALSE(history.Record({Utc(2024, 3, 30), 1, {u"ser", 0, 0}, u"soy", u"soy", true, ""}));
+  EXPECT_FALSE(history.IsRecording());
+  EXPECT_EQ(history.TakeNotice(), u"plein");
+  EXPECT_FALSE(history.TakeNotice());
+  EXPECT_TRUE(history.TestAnswers(1).empty());
+}
+
+}  // namespace
+}  // namespace palomir::testing

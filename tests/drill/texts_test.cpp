@@ -1,0 +1,165 @@
+// The learner's texts that are put together from parts: questions, notes
+// and verdicts.
+#include "palomir/drill/texts.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "palomir/text.h"
+#include "palomir/vocabulary.h"
+
+namespace palomir::drill {
+namespace {
+
+struct QuestionCase {
+  std::u16string_view verb;
+  int tense;
+  int person;
+  std::u16string_view prompt;
+  std::u16string_view note;   // under the question
+  std::u16string_view wrong;  // the verdict on a wrong answer, the expected form being "X"
+};
+
+void PrintTo(const QuestionCase& c, std::ostream* os) {
+  *os << EncodeUtf8(c.verb) << " tense " << c.tense << " person " << c.person;
+}
+
+class QuestionTextsTest : public ::testing::TestWithParam<QuestionCase> {};
+
+TEST_P(QuestionTextsTest, AskInSpanishAndCorrectNamingVerbAndPerson) {
+  const QuestionCase& c = GetParam();
+  EXPECT_EQ(text::PromptText(c.verb, c.person, c.tense), c.prompt);
+  EXPECT_EQ(text::PronounNoteText(c.verb, c.person, c.tense), c.note);
+  EXPECT_EQ(text::WrongAnswerText(u"X", c.verb, c.person, c.tense), c.wrong);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuestionTextsTest,
+    ::testing::Values(
+        // A person: its name and its pronoun.
+        QuestionCase{u"tener", kPresentIndicative, 0,
+                     u"Conjuga el verbo « tener »\ren la primera persona del singular (yo).", u"",
+                     u"Faux ! La bonne réponse était : X (tener, yo)"},
+        QuestionCase{u"hablar", kPluperfectSubjunctive, 5,
+                     u"Conjuga el verbo « hablar »\ren la tercera persona del plural (ellos).", u"",
+                     u"Faux ! La bonne réponse était : X (hablar, ellos)"},
+        // No person where the form has none.
+        QuestionCase{u"hablar", kGerund, 5, u"Conjuga el verbo « hablar »\ren gerundio.", u"",
+                     u"Faux ! La bonne réponse était : X (hablar, gerundio)"},
+        QuestionCase{u"abrir", kParticiple, 0, u"Conjuga el verbo « abrir »\ren participio.", u"",
+                     u"Faux ! La bonne réponse était : X (abrir, participio)"},
+        QuestionCase{u"comer", kCompoundInfinitive, 3, u"Conjuga el verbo « comer »\ren infinitivo compuesto.", u"",
+                     u"Faux ! La bonne réponse était : X (comer, infinitivo compuesto)"},
+        QuestionCase{u"vivir", kCompoundGerund, 1, u"Conjuga el verbo « vivir »\ren gerundio compuesto.", u"",
+                     u"Faux ! La bonne réponse était : X (vivir, gerundio compuesto)"},
+        // The affirmative imperative, its third persons usted and ustedes.
+        QuestionCase{u"tener", kImperative, 1,
+                     u"Conjuga el verbo « tener »\ren la segunda persona del singular (tú)\rdel imperativo afirmativo.",
+                     u"", u"Faux ! La bonne réponse était : X (tener, tú)"},
+        QuestionCase{u"tener", kImperative, 2,
+                     u"Conjuga el verbo « tener »\ren la tercera persona del singular (usted)\rdel imperativo "
+                     u"afirmativo.",
+                     u"", u"Faux ! La bonne réponse était : X (tener, usted)"},
+        QuestionCase{u"tener", kImperative, 5,
+                     u"Conjuga el verbo « tener »\ren la tercera persona del plural (ustedes)\rdel imperativo "
+                     u"afirmativo.",
+                     u"", u"Faux ! La bonne réponse était : X (tener, ustedes)"},
+        QuestionCase{u"tener", kImperative, 3,
+                     u"Conjuga el verbo « tener »\ren la primera persona del plural (nosotros)\rdel imperativo "
+                     u"afirmativo.",
+                     u"", u"Faux ! La bonne réponse était : X (tener, nosotros)"},
+        // A pronominal verb: where its pronoun goes.
+        QuestionCase{u"levantarse", kPresentIndicative, 1,
+                     u"Conjuga el verbo « levantarse »\ren la segunda persona del singular (tú).",
+                     u"Avec le pronom : te …", u"Faux ! La bonne réponse était : X (levantarse, tú)"},
+        QuestionCase{u"levantarse", kPresentPerfect, 3,
+                     u"Conjuga el verbo « levantarse »\ren la primera persona del plural (nosotros).",
+                     u"Avec le pronom : nos …", u"Faux ! La bonne réponse était : X (levantarse, nosotros)"},
+        QuestionCase{u"levantarse", kImperative, 2,
+                     u"Conjuga el verbo « levantarse »\ren la tercera persona del singular (usted)\rdel imperativo "
+                     u"afirmativo.",
+                     u"Avec le pronom, soudé à la fin : …se", u"Faux ! La bonne réponse était : X (levantarse, usted)"},
+        QuestionCase{u"levantarse", kImperative, 4,
+                     u"Conjuga el verbo « levantarse »\ren la segunda persona del plural (vosotros)\rdel imperativo "
+                     u"afirmativo.",
+                     u"Avec le pronom, soudé à la fin : …os",
+                     u"Faux ! La bonne réponse était : X (levantarse, vosotros)"},
+        QuestionCase{u"levantarse", kGerund, 0, u"Conjuga el verbo « levantarse »\ren gerundio.",
+                     u"Avec le pronom, soudé à la fin : …se",
+                     u"Faux ! La bonne réponse était : X (levantarse, gerundio)"},
+        QuestionCase{u"levantarse", kCompoundInfinitive, 0,
+                     u"Conjuga el verbo « levantarse »\ren infinitivo compuesto.",
+                     u"Avec le pronom, soudé à l'auxiliaire : …se …",
+                     u"Faux ! La bonne réponse était : X (levantarse, infinitivo compuesto)"}));
+
+struct CountCase {
+  int score;
+  int count;
+  std::u16string_view scoreText;
+  std::u16string_view endText;
+};
+
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.score << " of " << c.count; }
+
+class CountTextsTest : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(CountTextsTest, ScoreOutOfTheTestsQuestions) {
+  EXPECT_EQ(text::ScoreText(GetParam().score, GetParam().count), GetParam().scoreText);
+  EXPECT_EQ(text::EndOfTestText(GetParam().score, GetParam().count), GetParam().endText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CountTextsTest,
+                         ::testing::Values(CountCase{7, 10, u"Score : 7/10", u"Fini !\nScore : 7/10 !"},
+                                           CountCase{0, 20, u"Score : 0/20", u"Fini !\nScore : 0/20 !"},
+                                           CountCase{50, 50, u"Score : 50/50", u"Fini !\nScore : 50/50 !"}));
+
+TEST(AccentKeyTexts, NameTheShortcutsOfLetterAndCapital) {
+  const text::AccentKey& a = text::kAccentKeys[0];
+  EXPECT_EQ(text::AccentShortcutText(a), u"Alt+A (Maj : Á)");
+  EXPECT_EQ(text::AccentTipText(text::kAccentKeys[4]), u"ñ : Alt+N ; Ñ : Alt+Maj+N");
+}
+
+TEST(LeftOutText, ListsTheWordsOrSaysNothing) {
+  const std::u16string words[] = {u"hablo", u"xyz"};
+  EXPECT_EQ(text::LeftOutText(words), u"Écartés : hablo, xyz");
+  EXPECT_EQ(text::LeftOutText({}), u"");
+}
+
+}  // namespace
+}  // namespace palomir::drill
+
+namespace palomir::drill::text {
+namespace {
+
+std::string Utf8(const std::u16string& text) { return EncodeUtf8(text); }
+
+TEST(LookUpTexts, AnalysisLineNamesVerbsTenseAndPerson) {
+  const std::vector<std::u16string> serIr = {u"ser", u"ir"};
+  EXPECT_EQ(Utf8(AnalysisText(u"fui", true, serIr, kPreterite, 0)),
+            "fui : ser et ir, passé simple, 1re personne du singulier");
+  const std::vector<std::u16string> irse = {u"irse"};
+  EXPECT_EQ(Utf8(AnalysisText(u"vámonos", false, irse, kImperative, 3)),
+            "vámonos (attention aux accents) : irse, impératif, 1re personne du pluriel");
+  const std::vector<std::u16string> three = {u"a", u"b", u"c"};
+  EXPECT_EQ(Utf8(AnalysisText(u"riendo", true, three, kGerund, -1)), "riendo : a, b et c, gérondif");
+}
+
+TEST(LookUpTexts, PersonNamesCoverTheSixPersonsOnly) {
+  EXPECT_EQ(Utf8(PersonNameFr(1)), "2e personne du singulier");
+  EXPECT_EQ(Utf8(PersonNameFr(5)), "3e personne du pluriel");
+  EXPECT_TRUE(PersonNameFr(6).empty());
+  EXPECT_TRUE(PersonNameFr(-1).empty());
+}
+
+TEST(LookUpTexts, UnknownVerbLineGivesTheSuggestionsOrSaysThereAreNone) {
+  const std::vector<std::u16string> suggestions = {u"pensar", u"penar"};
+  EXPECT_EQ(Utf8(UnknownVerbText(u"pensr", suggestions)),
+            "« pensr » n'est pas un verbe connu ; suggestions : pensar, penar");
+  EXPECT_EQ(Utf8(UnknownVerbText(u"xyzzy", {})), "« xyzzy » n'est pas un verbe connu ; aucune suggestion");
+}
+
+}  // namespace
+}  // namespace palomir::drill::text

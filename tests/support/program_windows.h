@@ -1,0 +1,93 @@
+// The program's windows as the widget tests drive them: settings of their
+// own, a scripted random source, a history in memory, a clock the test sets.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "fake_clock.h"
+#include "fake_history.h"
+#include "palomir/ui/quiz_window.h"
+#include "palomir/ui/review_window.h"
+#include "palomir/ui/tense_window.h"
+#include "palomir/ui/window_link.h"
+#include "scripted_random.h"
+
+namespace palomir::testing {
+
+using namespace palomir::drill;
+using namespace palomir::ui;
+
+template <typename Widget>
+Widget* Child(QWidget& window, const QString& name) {
+  auto* child = window.findChild<Widget*>(name);
+  if (child == nullptr) qFatal("no %s in %s", qPrintable(name), qPrintable(window.objectName()));
+  return child;
+}
+
+// Settings in a folder of their own, kept for as long as the test runs.
+struct TestSettings {
+  QTemporaryDir folder;
+  QString path = folder.filePath(QStringLiteral("palomir.conf"));
+  QSettings settings{path, QSettings::IniFormat};
+};
+
+// The program's windows, with questions the test scripts and a history in memory.
+struct Windows {
+  explicit Windows(QSettings& settings) : Form1(settings) {
+    LinkWindows(Form1, Form2, Review, {history, history, clock});
+    Form1.show();
+  }
+  Windows() : Windows(own.settings) {}
+
+  QAbstractButton* TenseItem(int tense) {
+    return Child<QAbstractButton>(Form1, QStringLiteral("RadioGroup1Item%1").arg(tense));
+  }
+  QAbstractButton* TenseCheck(int tense) {
+    return Child<QAbstractButton>(Form1, QStringLiteral("TenseCheck%1").arg(tense));
+  }
+  QCheckBox* SpanishNames() { return Child<QCheckBox>(Form1, "CheckBox1"); }
+  QCheckBox* SeveralTenses() { return Child<QCheckBox>(Form1, "SeveralTenses"); }
+  QAbstractButton* Option(const QString& name) { return Child<QAbstractButton>(Form1, name); }
+  QPlainTextEdit* OwnList() { return Child<QPlainTextEdit>(Form1, "OwnList"); }
+  QPushButton* Commencer() { return Child<QPushButton>(Form1, "Button1"); }
+  QLineEdit* Answer() { return Child<QLineEdit>(Form2, "Edit1"); }
+  QPushButton* Ok() { return Child<QPushButton>(Form2, "Button1"); }
+  QString Label(const char* name) { return Child<QLabel>(Form2, name)->text(); }
+
+  // Starts a test with the choices on the tense window. The quiz window is
+  // made the active one, as a window manager would, so that focus moves for real.
+  void Start() {
+    QTest::mouseClick(Commencer(), Qt::LeftButton);
+    QVERIFY(Form2.isVisible());
+    QApplication::setActiveWindow(&Form2);
+  }
+  // Types `answer` key by key (QTest's keys are ASCII; other letters are
+  // pasted in) and presses Enter.
+  void Type(const QString& answer) {
+    Answer()->clear();
+    for (QChar c : answer) {
+      if (c.unicode() < 128) QTest::keyClicks(Answer(), QString(c));
+      else Answer()->insert(QString(c));
+    }
+    QTest::keyClick(Answer(), Qt::Key_Return);
+  }
+
+  TestSettings own;
+  ScriptedRandom random;
+  FakeHistory history;
+  FakeClock clock;
+  TForm1 Form1;
+  TForm2 Form2{random, history, history, clock};
+  ReviewWindow Review;
+};
+
+}  // namespace palomir::testing

@@ -1,0 +1,87 @@
+// TForm2: the quiz window. Shows what the question cycle tells it and hands
+// the learner's actions to it; it holds no quiz logic of its own.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "palomir/drill/clock.h"
+#include "palomir/drill/history.h"
+#include "palomir/drill/practice_choices.h"
+#include "palomir/drill/question_cycle.h"
+#include "palomir/drill/quiz_view.h"
+#include "palomir/drill/random_source.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace palomir::ui {
+
+class TForm2 : public QWidget, public drill::QuizView {
+  Q_OBJECT
+
+ public:
+  // Each answer goes to `history`; "Mes erreurs" reads `report`.
+  TForm2(drill::RandomSource& random, drill::History& history, const drill::HistoryReport& report,
+         const drill::Clock& clock, QWidget* parent = nullptr);
+
+  // Records the choices of the next test ("Commencer"); false, once the
+  // learner has been told, when they leave no question to ask.
+  bool Choose(const drill::PracticeChoices& choices) { return cycle_.Choose(choices); }
+  // The next test is a review of the items due ("Révision"); false, once the
+  // learner has been told when the next is due, when none is.
+  bool ChooseDueItems(const drill::PracticeChoices& choices) { return cycle_.ChooseDueItems(choices); }
+  // The next test asks again what the last one missed; false when it missed nothing.
+  bool ChooseMisses() { return cycle_.ChooseMisses(); }
+  const drill::QuizState& State() const { return cycle_.State(); }
+  // The questions of the last test, as answered.
+  const std::vector<drill::AnsweredQuestion>& Answers() const { return cycle_.Answers(); }
+
+  // QuizView
+  void SetLabelText(drill::QuizLabel label, std::u16string_view text) override;
+  std::u16string AnswerText() const override;
+  void ClearAnswer() override;
+  void FocusAnswer() override;
+  void ReplaceAnswerSelection(std::u16string_view text) override;
+  int AnswerCaret() const override;
+  void PlaceAnswerCaret(int position) override;
+  void ShowMessage(std::u16string_view text) override;
+  void EndTest(drill::TestEnd end) override;
+
+  // Where a message's box hangs from while the window is up: centred, just
+  // below the question and its note, so that neither is hidden.
+  QPoint MessageTopCentre() const;
+
+ signals:
+  // The quiz window has hidden itself: after a test `finished`, its review
+  // comes; after one abandoned, the tense window.
+  void TestOver(bool finished);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FormShow();
+  void FormClose();
+  void Button1Click();
+  void Button2Click();
+  void PlaceNote();
+
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;  // the note under the question
+  QLineEdit* Edit1;
+  QPushButton* Button1;
+  std::array<QPushButton*, 5> AccentButtons;  // Button2..Button6
+  std::array<QLabel*, 5> AccentShortcuts;     // beside each button
+
+  drill::QuestionCycle cycle_;
+};
+
+}  // namespace palomir::ui

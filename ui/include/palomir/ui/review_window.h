@@ -1,0 +1,55 @@
+// The review after a test: each question as it was asked and answered, the
+// right forms, and why for those missed. "Refaire mes erreurs" asks the
+// missed ones again; closing the review brings the tense window back.
+#pragma once
+
+#include <QWidget>
+#include <span>
+
+#include "palomir/drill/question_cycle.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace palomir::ui {
+
+class ReviewWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ReviewWindow(QWidget* parent = nullptr);
+
+  // Lists `answers`, the tenses named in Spanish when `spanishNames`, and shows the review.
+  void ShowTest(std::span<const drill::AnsweredQuestion> answers, bool spanishNames);
+
+ signals:
+  // "Refaire mes erreurs": the review has hidden itself.
+  void MistakesRequested();
+  // The learner closed the review.
+  void Closed();
+  // The learner asks for the whole conjugation of `verb`. The means to ask
+  // shows only once something listens.
+  void ConjugationRequested(const QString& verb);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void connectNotify(const QMetaMethod& signal) override;
+  void disconnectNotify(const QMetaMethod& signal) override;
+
+ private:
+  void AddRow(int number, const drill::AnsweredQuestion& question, bool spanishNames);
+  void RedoMistakesClick();
+  void RequestConjugation();
+
+  QLabel* Heading;
+  QLabel* Summary;
+  QTableWidget* Answers;
+  QPushButton* RedoMistakes;
+  QPushButton* Conjugation;
+  QPushButton* CloseButton;
+  int conjugationListeners_ = 0;
+};
+
+}  // namespace palomir::ui

@@ -1,0 +1,99 @@
+// TForm1: the tense window, the program's main window. The learner picks a
+// tense (or several), named in French or in Spanish, chooses what else to
+// practise, and starts a test. The choices are kept between runs.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "palomir/drill/practice_choices.h"
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QSettings;
+
+namespace palomir::ui {
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Reads the choices from `settings`, and writes them back there at each change.
+  explicit TForm1(QSettings& settings, QWidget* parent = nullptr);
+
+  // What the controls say now.
+  drill::PracticeChoices Choices() const;
+
+  // Puts the text of the file at `path` into the learner's list, as one edit
+  // (undone with Ctrl+Z), and picks that list; a file that cannot be used is
+  // said so and leaves the list as it was. "Ouvrir un fichier…" asks for the path.
+  void LoadOwnList(const QString& path);
+
+  // Beside "Révision": how many items are due today.
+  void ShowDueToday(int count);
+
+  // "Temps en espagnol" is ticked.
+  bool SpanishNames() const;
+
+ signals:
+  // "Commencer" was clicked with these choices.
+  void TestRequested(const palomir::drill::PracticeChoices& choices);
+  // "Révision" was clicked with these choices (their persons, count and accents apply).
+  void ReviewRequested(const palomir::drill::PracticeChoices& choices);
+  // "Mes progrès" was clicked.
+  void ProgressRequested();
+  // "Conjugaison": the conjugation window.
+  void LookUpRequested();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FormShow();
+  void CheckBox1Click();
+  void SeveralTensesClick();
+  void Button1Click();
+  void OpenListClick();
+  void RevisionClick();
+  void BuildBottomRow();
+  void FillTenseList();
+  void PlaceTenseButtons();
+  void BuildOptions();
+  void SetTabOrder();
+  void ApplyChoices(const drill::PracticeChoices& choices);
+  void ShowTenseMode();
+  void ShowOwnListState();
+  void SaveChoices();
+
+  QSettings& settings_;
+  bool warnedUnsaved_ = false;  // the learner was told the choices cannot be kept
+
+  QLabel* Label1;
+  QCheckBox* CheckBox1;
+  QCheckBox* SeveralTenses;
+  QGroupBox* RadioGroup1;
+  QButtonGroup* RadioGroup1Items;  // the one tense: radio items
+  QButtonGroup* TenseChecks;       // several tenses: check items in the same cells
+  QPushButton* Button1;
+
+  QGroupBox* Options;
+  QButtonGroup* VerbSetItems;
+  QPlainTextEdit* OwnList;
+  QPushButton* OpenList;
+  QLabel* LeftOut;
+  QButtonGroup* QuestionCountItems;
+  QCheckBox* Vosotros;
+  QButtonGroup* AccentCheckItems;
+
+  QPushButton* Revision;
+  QLabel* DueToday;
+  QPushButton* Progress;
+  QPushButton* LookUp;
+};
+
+}  // namespace palomir::ui

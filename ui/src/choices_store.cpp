@@ -1,0 +1,78 @@
+#include "palomir/ui/choices_store.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+
+#include "palomir/ui/qt_text.h"
+
+namespace palomir::ui {
+
+using namespace palomir::drill;
+
+namespace {
+
+// Values are written as words, so that a set added later reads as unknown,
+// hence the default, in an older program.
+constexpr std::array<const char*, 5> kVerbSetKeys = {"pool", "irregular", "regular", "ownList", "mistakes"};
+constexpr std::array<const char*, 2> kAccentCheckKeys = {"strict", "lenient"};
+
+template <typename Enum, std::size_t N>
+Enum ReadWord(const QSettings& settings, const char* key, const std::array<const char*, N>& words, Enum fallback) {
+  const QString word = settings.value(QString::fromLatin1(key)).toString();
+  for (std::size_t i = 0; i < N; ++i)
+    if (word == QLatin1String(words[i])) return static_cast<Enum>(i);
+  return fallback;
+}
+
+template <typename Enum, std::size_t N>
+void WriteWord(QSettings& settings, const char* key, const std::array<const char*, N>& words, Enum value) {
+  settings.setValue(QString::fromLatin1(key), QString::fromLatin1(words[static_cast<std::size_t>(value)]));
+}
+
+bool IsLearnerTense(int tense) { return tense >= 0 && tense < kLearnerTenseCount; }
+
+int ReadInt(const QSettings& settings, const char* key, int fallback) {
+  bool ok = false;
+  const int value = settings.value(QString::fromLatin1(key)).toInt(&ok);
+  return ok ? value : fallback;
+}
+
+}  // namespace
+
+PracticeChoices ReadChoices(const QSettings& settings) {
+  PracticeChoices choices;
+  const int tense = ReadInt(settings, "tense", choices.tense);
+  if (IsLearnerTense(tense)) choices.tense = tense;
+  choices.severalTenses = settings.value(QStringLiteral("severalTenses"), false).toBool();
+  for (const QString& item : settings.value(QStringLiteral("tenseSet")).toStringList()) {
+    bool ok = false;
+    const int ticked = item.toInt(&ok);
+    if (ok && IsLearnerTense(ticked)) choices.tenseSet.push_back(ticked);
+  }
+  std::ranges::sort(choices.tenseSet);
+  choices.tenseSet.erase(std::unique(choices.tenseSet.begin(), choices.tenseSet.end()), choices.tenseSet.end());
+  choices.verbs = ReadWord(settings, "verbs", kVerbSetKeys, choices.verbs);
+  choices.ownList = FromQString(settings.value(QStringLiteral("ownList")).toString());
+  const int count = ReadInt(settings, "questionCount", choices.questionCount);
+  if (std::ranges::find(kQuestionCounts, count) != kQuestionCounts.end()) choices.questionCount = count;
+  choices.vosotros = settings.value(QStringLiteral("vosotros"), true).toBool();
+  choices.accents = ReadWord(settings, "accents", kAccentCheckKeys, choices.accents);
+  return choices;
+}
+
+void WriteChoices(QSettings& settings, const PracticeChoices& choices) {
+  settings.setValue(QStringLiteral("tense"), choices.tense);
+  settings.setValue(QStringLiteral("severalTenses"), choices.severalTenses);
+  QStringList ticked;
+  for (int tense : choices.tenseSet) ticked << QString::number(tense);
+  settings.setValue(QStringLiteral("tenseSet"), ticked);
+  WriteWord(settings, "verbs", kVerbSetKeys, choices.verbs);
+  settings.setValue(QStringLiteral("ownList"), ToQString(choices.ownList));
+  settings.setValue(QStringLiteral("questionCount"), choices.questionCount);
+  settings.setValue(QStringLiteral("vosotros"), choices.vosotros);
+  WriteWord(settings, "accents", kAccentCheckKeys, choices.accents);
+}
+
+}  // namespace palomir::ui

@@ -1,0 +1,211 @@
+#include "palomir/ui/review_window.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "palomir/drill/explanation_texts.h"
+#include "palomir/drill/texts.h"
+#include "palomir/ui/look.h"
+#include "palomir/ui/qt_text.h"
+#include "palomir/vocabulary.h"
+
+namespace palomir::ui {
+
+using namespace palomir::drill;
+
+namespace {
+
+constexpr int kReviewWidth = 900;
+constexpr int kReviewHeight = 560;
+constexpr int kReviewMargin = 24;
+constexpr int kButtonTop = 508;
+constexpr int kReviewButtonHeight = 33;
+// The widths of the first five columns; the right forms take the rest. Long
+// names and forms wrap onto a second line rather than widen the list.
+constexpr std::array<int, 5> kColumnWidths = {100, 70, 220, 170, 64};
+
+// Each cell of a question's rows knows the question's verb.
+constexpr int kVerbRole = Qt::UserRole;
+
+QTableWidgetItem* Cell(const QString& text, const QString& verb) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  item->setData(kVerbRole, verb);
+  return item;
+}
+
+// What was typed, on one line and cut short: a paste of a whole page stays
+// in the history, not across the list.
+QString TypedText(std::u16string_view typed) {
+  constexpr qsizetype kLongest = 60;
+  QString text = ToQString(typed).simplified();
+  if (text.size() > kLongest) text = text.left(kLongest - 1) + QChar(u'…');
+  return text;
+}
+
+QString Lines(const std::vector<std::u16string>& lines) {
+  QStringList joined;
+  for (const std::u16string& line : lines) joined << ToQString(line);
+  return joined.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+ReviewWindow::ReviewWindow(QWidget* parent) : QWidget(parent) {
+  setObjectName("Review");
+  setWindowTitle(ToQString(text::kReviewWindowTitle));
+  setFont(MakeFont(FontRole::kWindowDefault));
+  ShapeWindow(*this, kReviewWidth, kReviewHeight, kSkyBlue);
+  // Only the tense window's closing ends the program.
+  setAttribute(Qt::WA_QuitOnClose, false);
+
+  Heading = new QLabel(this);
+  Heading->setObjectName("Heading");
+  Heading->setFont(MakeFont(FontRole::kLarge));
+  SetTextColour(*Heading, kRed);
+  Heading->setGeometry(kReviewMargin, 16, kReviewWidth - 2 * kReviewMargin, 26);
+  Summary = new QLabel(this);
+  Summary->setObjectName("Summary");
+  Summary->setTextFormat(Qt::PlainText);
+  Summary->setGeometry(kReviewMargin, 46, kReviewWidth - 2 * kReviewMargin, 18);
+
+  Answers = new QTableWidget(0, static_cast<int>(text::kReviewColumns.size()), this);
+  Answers->setObjectName("Answers");
+  Answers->setAccessibleName(ToQString(text::kReviewTableName));
+  Answers->setGeometry(kReviewMargin, 72, kReviewWidth - 2 * kReviewMargin, kButtonTop - 72 - 12);
+  QStringList columns;
+  for (std::u16string_view column : text::kReviewColumns) columns << ToQString(column);
+  Answers->setHorizontalHeaderLabels(columns);
+  for (std::size_t i = 0; i < kColumnWidths.size(); ++i) Answers->setColumnWidth(static_cast<int>(i), kColumnWidths[i]);
+  Answers->horizontalHeader()->setStretchLastSection(true);
+  Answers->horizontalHeader()->setHighlightSections(false);
+  Answers->setSelectionBehavior(QAbstractItemView::SelectRows);
+  Answers->setSelectionMode(QAbstractItemView::SingleSelection);
+  Answers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Answers->setWordWrap(true);
+  Answers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Answers->setTabKeyNavigation(false);  // Tab leaves the list for the buttons
+
+  RedoMistakes = new QPushButton(ToQString(text::kRedoMistakesButton), this);
+  RedoMistakes->setObjectName("RedoMistakes");
+  RedoMistakes->setFont(MakeFont(FontRole::kLarge));
+  RedoMistakes->setGeometry(kReviewMargin, kButtonTop, 230, kReviewButtonHeight);
+  Conjugation = new QPushButton(ToQString(text::kConjugationButton), this);
+  Conjugation->setObjectName("Conjugation");
+  Conjugation->setGeometry(kReviewMargin + 230 + 16, kButtonTop, 160, kReviewButtonHeight);
+  Conjugation->hide();
+  CloseButton = new QPushButton(ToQString(text::kCloseButton), this);
+  CloseButton->setObjectName("Close");
+  CloseButton->setGeometry(kReviewWidth - kReviewMargin - 120, kButtonTop, 120, kReviewButtonHeight);
+
+  setTabOrder(Answers, RedoMistakes);
+  setTabOrder(RedoMistakes, Conjugation);
+  setTabOrder(Conjugation, CloseButton);
+
+  connect(RedoMistakes, &QPushButton::clicked, this, &ReviewWindow::RedoMistakesClick);
+  connect(Conjugation, &QPushButton::clicked, this, &ReviewWindow::RequestConjugation);
+  connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+  // Enter or a double click on a row asks for its verb's conjugation, once something listens.
+  connect(Answers, &QTableWidget::itemActivated, this, [this] {
+    if (Conjugation->isVisible()) RequestConjugation();
+  });
+}
+
+void ReviewWindow::ShowTest(std::span<const AnsweredQuestion> answers, bool spanishNames) {
+  const auto score = static_cast<int>(std::ranges::count_if(answers, [](const auto& q) { return q.answer.right; }));
+  const auto count = static_cast<int>(answers.size());
+  Heading->setText(ToQString(text::ReviewHeadingText(score, count)));
+  Summary->setText(ToQString(text::MissedCountText(count - score)));
+  RedoMistakes->setEnabled(score < count);
+
+  Answers->clearContents();
+  Answers->setRowCount(0);
+  for (int i = 0; i < count; ++i) AddRow(i + 1, answers[static_cast<std::size_t>(i)], spanishNames);
+  if (Answers->rowCount() > 0) Answers->setCurrentCell(0, 0);
+  show();
+  // Only the list shown has its last column's width, which the rows' heights follow.
+  Answers->resizeRowsToContents();
+  raise();
+  activateWindow();
+}
+
+// A question on one row; under a question missed, the rules behind its
+// form, across the row.
+void ReviewWindow::AddRow(int number, const AnsweredQuestion& question, bool spanishNames) {
+  const Answer& answer = question.answer;
+  const QString verb = ToQString(answer.item.verb);
+  const bool wrong = question.verdict == VerdictKind::kWrong;
+  const int row = Answers->rowCount();
+  Answers->insertRow(row);
+  Answers->setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(number)));
+  const QString cells[] = {
+      verb,
+      ToQString(text::PersonColumnText(answer.item.person, answer.item.tense)),
+      TenseName(answer.item.tense, spanishNames),
+      TypedText(answer.typed),
+      ToQString(text::kVerdictWords[static_cast<std::size_t>(question.verdict)]),
+      ToQString(text::AlternativesText(answer.expected)),
+  };
+  for (int column = 0; column < static_cast<int>(std::size(cells)); ++column) {
+    QTableWidgetItem* item = Cell(cells[column], verb);
+    if (wrong && (column == 3 || column == 4)) item->setForeground(kRed);
+    Answers->setItem(row, column, item);
+  }
+  if (!wrong) return;
+  const std::vector<std::u16string> rules = text::RuleLines(answer.item.verb, answer.item.person, answer.item.tense);
+  if (rules.empty()) return;
+  Answers->insertRow(row + 1);
+  Answers->setVerticalHeaderItem(row + 1, new QTableWidgetItem(QString()));
+  QTableWidgetItem* why = Cell(Lines(rules), verb);
+  QFont italic = Answers->font();
+  italic.setItalic(true);  // the bitmap face has no italic: the colour tells the rules apart too
+  why->setFont(italic);
+  why->setForeground(kNavy);
+  Answers->setItem(row + 1, 0, why);
+  Answers->setSpan(row + 1, 0, 1, Answers->columnCount());
+}
+
+void ReviewWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) Answers->setFocus(Qt::OtherFocusReason);
+}
+
+void ReviewWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  emit Closed();
+}
+
+void ReviewWindow::RedoMistakesClick() {
+  hide();
+  emit MistakesRequested();
+}
+
+void ReviewWindow::RequestConjugation() {
+  const QTableWidgetItem* item = Answers->currentItem();
+  if (item) emit ConjugationRequested(item->data(kVerbRole).toString());
+}
+
+// Both are called with a lock of Qt's held: the listeners are counted here
+// rather than asked of Qt.
+void ReviewWindow::connectNotify(const QMetaMethod& signal) {
+  if (signal != QMetaMethod::fromSignal(&ReviewWindow::ConjugationRequested)) return;
+  ++conjugationListeners_;
+  Conjugation->setVisible(true);
+}
+
+void ReviewWindow::disconnectNotify(const QMetaMethod& signal) {
+  if (!signal.isValid()) conjugationListeners_ = 0;  // every connection removed at once
+  else if (signal == QMetaMethod::fromSignal(&ReviewWindow::ConjugationRequested)) --conjugationListeners_;
+  Conjugation->setVisible(conjugationListeners_ > 0);
+}
+
+}  // namespace palomir::ui
