@@ -101,7 +101,7 @@ TEST_F(RememberingCycle, AHistoryThatStopsKeepingIsSaidOnceAndTheTestGoesOn) {
   EXPECT_EQ(firstLines,
             (std::vector<std::u16string>{u"Juste !", u"Juste !", u"L'historique ne peut pas être enregistré.",
                                          text::WrongAnswerText(u"tiene", u"tener", 2, 0)}));
-  EXPECT_EQ(cycle.State().QuestionNumber, 4);
+  EXPECT_EQ(cycle.State().questionNumber, 4);
   EXPECT_EQ(history.TestAnswers(cycle.Answers().front().answer.test).size(), 1u);
   // The test's own list keeps every answer for the review.
   ASSERT_EQ(cycle.Answers().size(), 3u);

@@ -91,7 +91,7 @@ class ForgetfulHistory final : public History, public HistoryReport {
 
 // The first alternative of the expected forms, or nothing.
 std::u16string FirstForm(const QuizState& state) {
-  return state.ExpectedAnswer.substr(0, state.ExpectedAnswer.find(u'/'));
+  return state.expectedAnswer.substr(0, state.expectedAnswer.find(u'/'));
 }
 
 void RunTests(QuestionCycle& cycle, LearnerView& view, int tests) {
@@ -107,7 +107,7 @@ void RunTests(QuestionCycle& cycle, LearnerView& view, int tests) {
     // A blank answer is refused and leaves the question open: go on answering.
     for (int tries = 0; view.testsEnded == ended && tries < 100; ++tries) cycle.SubmitAnswer();
     ASSERT_EQ(view.testsEnded, ended + 1) << "test " << test << " did not end";
-    ASSERT_EQ(cycle.State().QuestionNumber, 20);
+    ASSERT_EQ(cycle.State().questionNumber, 20);
   }
 }
 
