@@ -130,19 +130,17 @@ void QuestionCycle::SubmitAnswer() {
     ShowScore();
   }
   view_.ShowMessage(VerdictText(verdict));
-  if (const auto notice = history_.TakeNotice()) view_.ShowMessage(*notice);
+  if (const auto notices = history_.TakeNotices(); !notices.empty())
+    view_.ShowMessage(text::HistoryNoticesText(notices));
   NextQuestion();
 }
 
 void QuestionCycle::Keep(const Question& asked, std::u16string typed, const Verdict& verdict) {
-  Answer answer{clock_.Now(),
-                test_,
-                {std::u16string(asked.verb), asked.tense, asked.person},
-                std::move(typed),
-                asked.expected,
-                verdict.Counts(),
-                std::string(verdict.mistake)};
-  history_.Record(answer);  // when it cannot be kept, the history says so once (TakeNotice) and the test goes on
+  Answer answer{clock_.Now(),     test_,          {std::u16string(asked.verb), asked.tense, asked.person},
+                std::move(typed), asked.expected, verdict.Counts(),
+                verdict.mistake};
+  // When it cannot be kept, the history says so once (TakeNotices) and the test goes on.
+  RecordAnswer(history_, answer);
   answers_.push_back({std::move(answer), verdict.kind});
 }
 

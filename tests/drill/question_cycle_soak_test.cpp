@@ -72,9 +72,9 @@ class LearnerView final : public QuizView {
 class ForgetfulHistory final : public History, public HistoryReport {
  public:
   TestId BeginTest() override { return ++lastTest_; }
-  bool Record(const Answer&) override { return true; }
+  bool Record(const Answer&, const ReviewState&) override { return true; }
   bool IsRecording() const override { return true; }
-  std::optional<std::u16string> TakeNotice() override { return std::nullopt; }
+  std::vector<HistoryNotice> TakeNotices() override { return {}; }
   std::vector<Answer> TestAnswers(TestId) const override { return {}; }
   std::optional<ReviewState> Schedule(const Item&) const override { return std::nullopt; }
   std::vector<ItemSchedule> DueItems(Time, std::span<const int>, std::size_t) const override { return {}; }
