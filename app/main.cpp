@@ -72,7 +72,8 @@ int main(int argc, char* argv[]) {
     history.Open();
     ShowDueToday(Form1, access);
     // What went wrong with the history, told once over the tense window.
-    if (const auto notice = history.TakeNotice()) ShowModalMessage(&Form1, *notice);
+    if (const auto notices = history.TakeNotices(); !notices.empty())
+      ShowModalMessage(&Form1, text::HistoryNoticesText(notices));
   });
   return QApplication::exec();
 }

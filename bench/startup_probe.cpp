@@ -102,7 +102,8 @@ int RunChild(int argc, char** argv) {
     history.Open();
     ShowDueToday(Form1, access);
     std::puts("history open"), std::fflush(stdout);
-    if (const auto notice = history.TakeNotice()) ShowModalMessage(&Form1, *notice);
+    if (const auto notices = history.TakeNotices(); !notices.empty())
+      ShowModalMessage(&Form1, text::HistoryNoticesText(notices));
   });
   // Filters run last installed first: the paint is told before the history opens.
   FirstPaint firstPaint;

@@ -256,7 +256,8 @@ void PrintCheck(const Cell& cell) {
       palomir::drill::JudgeAnswer(cell.answer, question, palomir::drill::AccentCheck::kStrict);
   std::u16string message;
   for (const std::u16string& line : verdict.lines) message += (message.empty() ? u"" : u" ") + line;
-  std::cout << (verdict.Counts() ? "right" : "wrong") << '\t' << verdict.mistake << '\t' << EncodeUtf8(message) << '\n';
+  std::cout << (verdict.Counts() ? "right" : "wrong") << '\t' << palomir::drill::MistakeCode(verdict.mistake) << '\t'
+            << EncodeUtf8(message) << '\n';
 }
 
 int main(int argc, char** argv) {

@@ -196,15 +196,24 @@ constexpr std::array<NoticeText, 6> kNoticeTexts = {{
 
 }  // namespace
 
-std::u16string HistoryNoticeText(HistoryProblem problem, std::u16string_view where) {
+std::u16string HistoryNoticeText(const HistoryNotice& notice) {
   std::u16string message;
   for (const NoticeText& text : kNoticeTexts) {
-    if (text.problem != problem) continue;
+    if (text.problem != notice.problem) continue;
     if (text.notKept) message += kNotKept;
     message += text.before;
-    message += where;
+    message += notice.where;
     message += text.after;
     if (text.notKept) message += kGoingOn;
+  }
+  return message;
+}
+
+std::u16string HistoryNoticesText(std::span<const HistoryNotice> notices) {
+  std::u16string message;
+  for (const HistoryNotice& notice : notices) {
+    if (!message.empty()) message += u"\n\n";
+    message += HistoryNoticeText(notice);
   }
   return message;
 }

@@ -4,7 +4,6 @@
 #include "palomir/drill/answer_check.h"
 #include "palomir/drill/diagnosis.h"
 #include "palomir/drill/explanation_texts.h"
-#include "palomir/drill/history.h"
 #include "palomir/drill/texts.h"
 
 namespace palomir::drill {
@@ -20,7 +19,7 @@ std::u16string VerdictText(const Verdict& verdict) {
 
 Verdict JudgeAnswer(std::u16string_view answer, const Question& question, AccentCheck accents) {
   if (CheckAnswer(answer, question.expected)) {
-    Verdict right{VerdictKind::kRight, {std::u16string(text::kRightAnswer)}, mistake::kExact};
+    Verdict right{VerdictKind::kRight, {std::u16string(text::kRightAnswer)}, MistakeKind::kExact};
     // A right irregular form: one short line on what is irregular in it.
     if (std::u16string line = text::IrregularityLine(question.verb, question.person, question.tense); !line.empty())
       right.lines.push_back(std::move(line));
@@ -29,7 +28,7 @@ Verdict JudgeAnswer(std::u16string_view answer, const Question& question, Accent
   // Every form of the verb is worked out only for an answer that could be a slip of the accent.
   if (accents == AccentCheck::kLenient && SpeltButForAccents(answer, question.expected)) {
     if (const auto form = AccentOnlyMatch(answer, question.expected, EveryFormOf(question.verb)))
-      return {VerdictKind::kAccentsOnly, {text::AlmostRightText(*form)}, mistake::kAccent};
+      return {VerdictKind::kAccentsOnly, {text::AlmostRightText(*form)}, MistakeKind::kAccent};
   }
   const Diagnosis diagnosis = Diagnose(question.verb, question.person, question.tense, answer, question.expected);
   Verdict wrong{VerdictKind::kWrong,

@@ -3,8 +3,6 @@
 #include <QString>
 #include <QVariant>
 
-#include "qt_text.h"
-
 namespace palomir::storage {
 namespace {
 
@@ -26,13 +24,13 @@ bool InsertAnswer(QSqlQuery& query, const drill::Answer& answer) {
                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   query.addBindValue(Seconds(answer.time));
   query.addBindValue(static_cast<qint64>(answer.test));
-  query.addBindValue(ToQString(answer.item.verb));
+  query.addBindValue(QString::fromStdU16String(answer.item.verb));
   query.addBindValue(answer.item.tense);
   query.addBindValue(answer.item.person);
-  query.addBindValue(ToQString(answer.typed));
-  query.addBindValue(ToQString(answer.expected));
+  query.addBindValue(QString::fromStdU16String(answer.typed));
+  query.addBindValue(QString::fromStdU16String(answer.expected));
   query.addBindValue(answer.right ? 1 : 0);
-  query.addBindValue(QString::fromUtf8(answer.kind.data(), static_cast<qsizetype>(answer.kind.size())));
+  query.addBindValue(QString::fromUtf8(drill::MistakeCode(answer.kind)));
   return query.exec();
 }
 
@@ -40,11 +38,11 @@ drill::Answer ReadAnswer(const QSqlQuery& query) {
   drill::Answer answer;
   answer.time = TimeAt(query.value(0).toLongLong());
   answer.test = query.value(1).toLongLong();
-  answer.item = {FromQString(query.value(2).toString()), query.value(3).toInt(), query.value(4).toInt()};
-  answer.typed = FromQString(query.value(5).toString());
-  answer.expected = FromQString(query.value(6).toString());
+  answer.item = {query.value(2).toString().toStdU16String(), query.value(3).toInt(), query.value(4).toInt()};
+  answer.typed = query.value(5).toString().toStdU16String();
+  answer.expected = query.value(6).toString().toStdU16String();
   answer.right = query.value(7).toInt() != 0;
-  answer.kind = query.value(8).toString().toStdString();
+  answer.kind = drill::MistakeKindOfCode(query.value(8).toString().toStdString());
   return answer;
 }
 
@@ -52,7 +50,7 @@ bool ReadSchedule(QSqlQuery& query, const drill::Item& item, std::optional<drill
   query.prepare(
       QStringLiteral("SELECT stability, difficulty, last_review, due FROM schedule "
                      "WHERE verb = ? AND tense = ? AND person = ?"));
-  query.addBindValue(ToQString(item.verb));
+  query.addBindValue(QString::fromStdU16String(item.verb));
   query.addBindValue(item.tense);
   query.addBindValue(item.person);
   if (!query.exec()) return false;
@@ -65,7 +63,7 @@ bool WriteSchedule(QSqlQuery& query, const drill::Item& item, const drill::Revie
   query.prepare(
       QStringLiteral("INSERT OR REPLACE INTO schedule (verb, tense, person, stability, difficulty, "
                      "last_review, due) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-  query.addBindValue(ToQString(item.verb));
+  query.addBindValue(QString::fromStdU16String(item.verb));
   query.addBindValue(item.tense);
   query.addBindValue(item.person);
   query.addBindValue(state.memory.stability);
@@ -76,7 +74,8 @@ bool WriteSchedule(QSqlQuery& query, const drill::Item& item, const drill::Revie
 }
 
 drill::ItemSchedule ReadItemSchedule(const QSqlQuery& query) {
-  return {{FromQString(query.value(0).toString()), query.value(1).toInt(), query.value(2).toInt()}, StateAt(query, 3)};
+  return {{query.value(0).toString().toStdU16String(), query.value(1).toInt(), query.value(2).toInt()},
+          StateAt(query, 3)};
 }
 
 }  // namespace palomir::storage

@@ -17,6 +17,7 @@
 #include "modal_closer.h"
 #include "palomir/drill/calendar.h"
 #include "palomir/drill/history_csv.h"
+#include "palomir/drill/spaced_review.h"
 #include "palomir/drill/texts.h"
 #include "palomir/ui/look.h"
 #include "palomir/ui/progress_window.h"
@@ -158,8 +159,8 @@ class HistoryWindowsTest : public QObject {
   // back on the tense window, what is still due today.
   void revisionAsksWhatIsDue() {
     Windows w;
-    w.history.Record({w.clock.now - 24h * 6, 1, {u"tener", kPreterite, 0}, u"tuve", u"tuve", true, ""});
-    w.history.Record({w.clock.now - 24h * 3, 1, {u"ser", kImperative, 1}, u"es", u"sé", false, ""});
+    RecordAnswer(w.history, {w.clock.now - 24h * 6, 1, {u"tener", kPreterite, 0}, u"tuve", u"tuve", true, {}});
+    RecordAnswer(w.history, {w.clock.now - 24h * 3, 1, {u"ser", kImperative, 1}, u"es", u"sé", false, {}});
     QTest::mouseClick(Child<QPushButton>(w.Form1, "Revision"), Qt::LeftButton);
     QVERIFY(w.Form2.isVisible());
     QCOMPARE(w.Label("Label3"), QStringLiteral("Score : 0/2"));
@@ -193,7 +194,7 @@ class HistoryWindowsTest : public QObject {
       QCOMPARE(closer.Texts(), QStringList{ToQString(text::kNoMistakeYet)});
       QVERIFY(!w.Form2.isVisible());
     }
-    w.history.Record({w.clock.now, 1, {u"poder", kPresentIndicative, 0}, u"podo", u"puedo", false, ""});
+    RecordAnswer(w.history, {w.clock.now, 1, {u"poder", kPresentIndicative, 0}, u"podo", u"puedo", false, {}});
     w.random.Draw(kPersonCount, 2);  // one pair: only the person is drawn
     w.Start();
     QCOMPARE(w.Label("Label1"), QStringLiteral("Conjuga el verbo « poder »\nen la tercera persona del singular (él)."));

@@ -110,7 +110,7 @@ class WindowsTest : public QObject {
 
     w.random.Pick(1, u"tener");
     w.Start();
-    QCOMPARE(w.Form2.State().CurrentTense, tense);
+    QCOMPARE(w.Form2.State().currentTense, tense);
     w.Form2.close();
     QVERIFY(w.Form1.isVisible());
     QVERIFY(w.TenseItem(tense)->isChecked());

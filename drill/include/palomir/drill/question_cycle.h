@@ -19,14 +19,14 @@
 namespace palomir::drill {
 
 struct QuizState {
-  int QuestionCount = 20;  // questions in this test
-  int QuestionNumber = 0;  // questions shown so far in this test
-  int Score = 0;           // answers that counted so far in this test
-  std::u16string CurrentVerb;
-  int CurrentTense = 0;
-  std::u16string CurrentTenseName;  // always the Spanish name
-  int CurrentPerson = 0;
-  FormString ExpectedAnswer;  // never empty while a question is shown
+  int questionCount = 20;  // questions in this test
+  int questionNumber = 0;  // questions shown so far in this test
+  int score = 0;           // answers that counted so far in this test
+  std::u16string currentVerb;
+  int currentTense = 0;
+  std::u16string currentTenseName;  // always the Spanish name
+  int currentPerson = 0;
+  FormString expectedAnswer;  // never empty while a question is shown
 };
 
 // One question of a test as it was answered.

@@ -162,9 +162,10 @@ std::u16string ExportFailedText(std::u16string_view path);
 inline constexpr std::array<std::u16string_view, 9> kHistoryCsvColumns = {
     u"date (UTC)", u"test", u"verbe", u"temps", u"personne", u"réponse", u"attendu", u"juste", u"erreur"};
 
-// What the learner is told, once, about the history; `where` is the folder
-// or, for a file put aside, its new name.
-std::u16string HistoryNoticeText(HistoryProblem problem, std::u16string_view where);
+// What the learner is told, once, about the history.
+std::u16string HistoryNoticeText(const HistoryNotice& notice);
+// Several notices in one message, a blank line between them.
+std::u16string HistoryNoticesText(std::span<const HistoryNotice> notices);
 
 // "Question n°7"
 std::u16string QuestionCounterText(int questionNumber);
