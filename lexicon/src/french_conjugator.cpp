@@ -112,6 +112,7 @@ std::variant<FrenchConjugator, PairFileError> FrenchConjugator::Load(const Frenc
 }
 
 std::optional<std::u16string> FrenchConjugator::Generate(std::u16string_view verb, std::u16string_view tags) const {
+  if (IsWrongForm(verb, tags)) return std::nullopt;
   for (std::u16string_view verbTag : kVerbTags) {
     const auto forms = generator_->Outputs(Joined(verb, Joined(verbTag, tags)));
     // A form still holding tags is a partial match: the generator lacks this one.
@@ -124,7 +125,8 @@ std::optional<std::u16string> FrenchConjugator::Conjugate(std::u16string_view in
                                                           int person) const {
   const auto verb = ReadInfinitive(infinitive);
   const auto* form = std::ranges::find(kTenseForms, tense, &TenseForm::tense);
-  if (!verb || form == kTenseForms.end() || person < 0 || person >= kPersons) return std::nullopt;
+  if (!verb || form == kTenseForms.end() || person < 0 || person >= kPersons || HasUnreliableForms(verb->verb))
+    return std::nullopt;
   const Shape shape = form->shape;
   const bool personal = shape == Shape::kPersonal || shape == Shape::kSubjunctive;
   if (IsImpersonal(verb->verb) && (shape == Shape::kImperative || (personal && person != kThirdSingular)))

@@ -21,4 +21,15 @@ bool IsImpersonal(std::u16string_view verb);
 // Without an imperative though personal: pouvoir.
 bool LacksImperative(std::u16string_view verb);
 
+// A verb whose forms the generator gets wrong throughout, or which French
+// dictionaries do not hold in this spelling ("réléguer", "survenir" as
+// "survene"): none of its forms is shown.
+bool HasUnreliableForms(std::u16string_view verb);
+
+// The generator's forms of `verb` for `tags` ("<fti><p1><sg>", "<pp><m><sg>")
+// contradict French grammars: "nettoyerai", "il traduit" in the passé simple,
+// "promû". The slips were found by checking every form against the
+// morphology of Debian's French spelling dictionary (a test does so again).
+bool IsWrongForm(std::u16string_view verb, std::u16string_view tags);
+
 }  // namespace palomir::lexicon

@@ -5,6 +5,7 @@
 
 #include "apertium_transducer.h"
 #include "infinitive.h"
+#include "meaning_corrections.h"
 #include "palomir/text.h"
 
 namespace palomir::lexicon {
@@ -48,6 +49,8 @@ std::variant<VerbMeanings, PairFileError> VerbMeanings::Load(const FrenchPairFil
 
 std::vector<std::u16string> VerbMeanings::Translations(std::u16string_view verb) const {
   std::vector<std::u16string> translations;
+  if (const auto corrected = CorrectedMeaning(verb); !corrected.empty())
+    return std::vector<std::u16string>(corrected.begin(), corrected.end());
   for (std::u16string_view tag : kVerbTags) {
     std::u16string unit(verb);
     unit += tag;
