@@ -21,8 +21,11 @@ inline constexpr std::array<std::u16string_view, 4> kVerbTags = {u"<vblex>", u"<
 class ApertiumTransducer {
  public:
   // Reads `path`. `probe` is a lexical unit the transducer must know
-  // ("ser<vbser><inf>"): lttoolbox reads an empty or truncated file without
-  // complaint, so an answer to the probe is what shows the file is whole.
+  // ("ser<vbser><inf>"): lttoolbox reads an empty or cut-off file without
+  // complaint, so an answer to the probe is what shows the file is usable.
+  // A file cut off far into its body may still pass (some words then have no
+  // answer), and one damaged past its header may keep lttoolbox reading for
+  // long: the files come from a Debian package, which dpkg --verify checks.
   static std::variant<ApertiumTransducer, PairFileError> Load(const std::string& path, std::u16string_view probe);
 
   ApertiumTransducer(ApertiumTransducer&&) noexcept;
