@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "palomir/conjugate.h"
@@ -16,7 +17,11 @@
 #include "palomir/drill/verdict.h"
 #include "palomir/lexicon/analysis_groups.h"
 #include "palomir/lexicon/form_index.h"
+#include "palomir/lexicon/french_conjugator.h"
+#include "palomir/lexicon/french_pair.h"
+#include "palomir/lexicon/theme_prompt.h"
 #include "palomir/lexicon/verb_dictionary.h"
+#include "palomir/lexicon/verb_meanings.h"
 #include "palomir/lexicon/verb_suggestions.h"
 #include "palomir/text.h"
 #include "palomir/version.h"
@@ -32,9 +37,12 @@ constexpr std::string_view kUsage =
     "usage: palomir-conjugate [--tsv] [--any] (--stdin | [--] VERB...)"
     " | palomir-conjugate --analyse FORM [--analyse FORM]..."
     " | palomir-conjugate --why VERB TENSE PERSON"
-    " | palomir-conjugate --check VERB TENSE PERSON ANSWER";
+    " | palomir-conjugate --check VERB TENSE PERSON ANSWER"
+    " | palomir-conjugate --meaning VERB [--meaning VERB]..."
+    " | palomir-conjugate --theme VERB TENSE PERSON";
 constexpr std::string_view kProgramPrefix = "palomir-conjugate: ";
 constexpr const char* kDictionaryVariable = "PALOMIR_DICTIONARY";
+constexpr const char* kFrenchPairVariable = "PALOMIR_APERTIUM_FR_ES";
 
 void PrintHelp() {
   std::cout << kUsage << "\n\n"
@@ -51,12 +59,21 @@ void PrintHelp() {
                "                 one line: right|wrong<TAB>kind<TAB>message, the kind of mistake being one of\n"
                "                 exact, accent, spelling-2010, person, tense, regularised, stem-change,\n"
                "                 spelling-change, reflexive, subject-pronoun, other\n"
+               "  --meaning VERB the French of a Spanish verb, \"tener : avoir\", several joined by \", \";\n"
+               "                 a pronominal verb the dictionary lacks takes its plain verb's\n"
+               "                 (\"lavarse : laver (sens de lavar)\"); may be repeated\n"
+               "  --theme VERB TENSE PERSON\n"
+               "                 the French form a translation drill shows for the cell, \"nous avions (avoir)\",\n"
+               "                 or why it names the Spanish tense instead\n"
                "  --version      print the version and exit\n"
                "\n"
                "A word that is not a known verb is reported on stderr with suggestions and\n"
                "not conjugated (exit status 1). Verbs are checked against the Spanish\n"
                "dictionary /usr/share/hunspell/es_ES.aff and .dic (package hunspell-es);\n"
                "PALOMIR_DICTIONARY=/path/stem reads stem.aff and stem.dic instead.\n"
+               "Meanings and French forms come from Apertium's French-Spanish pair\n"
+               "(package apertium-fr-es): es-fr.autobil.bin and es-fr.autogen.bin in\n"
+               "/usr/share/apertium/apertium-fr-es, or in the folder PALOMIR_APERTIUM_FR_ES names.\n"
                "Exit status: 0 all done, 1 a word skipped or a form not found, 2 bad usage.\n";
 }
 
@@ -141,9 +158,13 @@ struct Options {
   bool any = false;
   bool version = false;
   std::vector<std::string> verbs;
-  std::vector<std::string> forms;  // to analyse
+  std::vector<std::string> forms;     // to analyse
+  std::vector<std::string> meanings;  // verbs to translate
   std::optional<Cell> why;
   std::optional<Cell> check;
+  std::optional<Cell> theme;
+
+  int CellCount() const { return why.has_value() + check.has_value() + theme.has_value(); }
 };
 
 std::optional<int> Index(std::string_view text, int count) {
@@ -187,11 +208,14 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
     } else if (!optionsEnded && argument == "--analyse") {
       if (++i == argc) return false;
       options.forms.emplace_back(argv[i]);
-    } else if (!optionsEnded && (argument == "--why" || argument == "--check")) {
+    } else if (!optionsEnded && argument == "--meaning") {
+      if (++i == argc) return false;
+      options.meanings.emplace_back(argv[i]);
+    } else if (!optionsEnded && (argument == "--why" || argument == "--check" || argument == "--theme")) {
       const bool check = argument == "--check";
       auto cell = ReadCell(argc, argv, i, check);
-      if (!cell || options.why || options.check) return false;
-      (check ? options.check : options.why) = std::move(cell);
+      if (!cell || options.CellCount() > 0) return false;
+      (check ? options.check : argument == "--theme" ? options.theme : options.why) = std::move(cell);
     } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
       help = true;
     } else if (!optionsEnded && argument == "--version") {
@@ -203,9 +227,10 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
     }
   }
   if (help || options.version) return true;
-  if (options.why || options.check)
-    return options.forms.empty() && options.verbs.empty() && !options.fromStdin && !options.tsv && !options.any;
-  if (!options.forms.empty()) return !options.fromStdin && options.verbs.empty() && !options.tsv && !options.any;
+  const bool onlyOneMode = options.verbs.empty() && !options.fromStdin && !options.tsv && !options.any;
+  if (options.CellCount() > 0) return onlyOneMode && options.forms.empty() && options.meanings.empty();
+  if (!options.meanings.empty()) return onlyOneMode && options.forms.empty();
+  if (!options.forms.empty()) return onlyOneMode;
   return options.fromStdin != !options.verbs.empty();
 }
 
@@ -233,6 +258,85 @@ bool Analyse(const std::vector<std::string>& forms) {
                 << '\n';
   }
   return allFound;
+}
+
+lexicon::FrenchPairFiles FrenchPairFiles() {
+  const char* folder = std::getenv(kFrenchPairVariable);
+  return folder != nullptr && *folder != '\0' ? lexicon::FrenchPairFilesIn(folder)
+                                              : lexicon::InstalledFrenchPairFiles();
+}
+
+// The loaded value, or nothing after one line on stderr saying which file is missing or unreadable.
+template <typename T>
+std::optional<T> LoadFromFrenchPair() {
+  auto loaded = T::Load(FrenchPairFiles());
+  if (const auto* error = std::get_if<lexicon::PairFileError>(&loaded)) {
+    PrintError(text::FrenchPairProblemText(error->problem == lexicon::PairFileProblem::kMissing, error->file));
+    return std::nullopt;
+  }
+  return std::move(std::get<T>(loaded));
+}
+
+std::u16string JoinedMeanings(const lexicon::VerbMeaning& meaning) {
+  std::u16string joined;
+  for (const std::u16string& french : meaning.french) joined += (joined.empty() ? u"" : u", ") + french;
+  return joined;
+}
+
+// "tener : avoir" for each verb; false when one has no meaning or the dictionary cannot be read.
+bool PrintMeanings(const std::vector<std::string>& verbs) {
+  const auto meanings = LoadFromFrenchPair<lexicon::VerbMeanings>();
+  if (!meanings) return false;
+  bool allFound = true;
+  for (std::size_t i = 0; i < verbs.size(); ++i) {
+    const auto verb = palomir::DecodeUtf8(verbs[i]);
+    if (!verb) {
+      std::cerr << kProgramPrefix << "argument " << i + 1 << ": not valid UTF-8, skipped\n";
+      allFound = false;
+      continue;
+    }
+    const lexicon::VerbMeaning meaning = meanings->Meaning(*verb);
+    if (!meaning.Known()) {
+      PrintError(text::NoMeaningText(palomir::Trim(*verb)));
+      allFound = false;
+      continue;
+    }
+    std::u16string line = meaning.verb + u" : " + JoinedMeanings(meaning);
+    if (meaning.ThroughPlainVerb()) line += u" (" + text::PlainVerbMeaningText(meaning.translatedVerb) + u")";
+    std::cout << EncodeUtf8(line) << '\n';
+  }
+  return allFound;
+}
+
+// "nous avions (avoir)", or why the drill names the Spanish tense; false when the verb has no French of its own.
+bool PrintTheme(const Cell& cell) {
+  const auto meanings = LoadFromFrenchPair<lexicon::VerbMeanings>();
+  if (!meanings) return false;
+  const lexicon::VerbMeaning meaning = meanings->Meaning(cell.verb);
+  if (!meaning.Known()) {
+    PrintError(text::NoMeaningText(palomir::Trim(cell.verb)));
+    return false;
+  }
+  if (meaning.ThroughPlainVerb()) {
+    PrintError(text::NoPronominalMeaningText(meaning.verb, meaning.translatedVerb, JoinedMeanings(meaning)));
+    return false;
+  }
+  const auto conjugator = LoadFromFrenchPair<lexicon::FrenchConjugator>();
+  if (!conjugator) return false;
+  const std::u16string& infinitive = meaning.french.front();
+  const lexicon::ThemePrompt prompt = lexicon::ThemePromptFor(*conjugator, infinitive, cell.tense, cell.person);
+  std::u16string line;
+  switch (prompt.gap) {
+    case lexicon::ThemePrompt::Gap::kNone:
+      line = prompt.french + u" (" + infinitive;
+      if (prompt.politeYou) line += u", " + std::u16string(text::kPoliteYou);
+      line += u")";
+      break;
+    case lexicon::ThemePrompt::Gap::kNoFrenchTense: line = u"(" + text::NoFrenchTenseText(cell.tense) + u")"; break;
+    case lexicon::ThemePrompt::Gap::kNoFrenchForm: line = u"(" + text::NoFrenchFormText(cell.tense) + u")"; break;
+  }
+  std::cout << EncodeUtf8(line) << '\n';
+  return true;
 }
 
 }  // namespace
@@ -284,6 +388,16 @@ int main(int argc, char** argv) {
   if (options.check) {
     PrintCheck(*options.check);
     return 0;
+  }
+  if (options.theme) {
+    const bool shown = PrintTheme(*options.theme);
+    std::cout.flush();
+    return shown ? 0 : 1;
+  }
+  if (!options.meanings.empty()) {
+    const bool found = PrintMeanings(options.meanings);
+    std::cout.flush();
+    return found ? 0 : 1;
   }
   if (!options.forms.empty()) {
     const bool found = Analyse(options.forms);

@@ -409,6 +409,37 @@ std::u16string DictionaryProblemText(bool missing, std::string_view file) {
   return text;
 }
 
+std::u16string FrenchPairProblemText(bool missing, std::string_view file) {
+  std::u16string text = missing ? u"traductions françaises introuvables (" : u"traductions françaises illisibles (";
+  text += DecodeUtf8(file).value_or(u"?");
+  text += u") : installe le paquet apertium-fr-es";
+  return text;
+}
+
+std::u16string NoMeaningText(std::u16string_view verb) {
+  return Quoted(verb) + u" : pas de traduction française connue";
+}
+
+std::u16string PlainVerbMeaningText(std::u16string_view plainVerb) { return u"sens de " + std::u16string(plainVerb); }
+
+std::u16string NoPronominalMeaningText(std::u16string_view verb, std::u16string_view plainVerb,
+                                       std::u16string_view plainMeaning) {
+  return Quoted(verb) + u" : pas de traduction propre au verbe pronominal (" + PlainVerbMeaningText(plainVerb) +
+         u" : " + std::u16string(plainMeaning) + u")";
+}
+
+std::u16string NoFrenchTenseText(int spanishTense) {
+  std::u16string name;
+  TenseNameEs(spanishTense, name);
+  return u"pas d'équivalent courant en français : " + name;
+}
+
+std::u16string NoFrenchFormText(int spanishTense) {
+  std::u16string name;
+  TenseNameEs(spanishTense, name);
+  return u"pas de forme française pour ce verbe : " + name;
+}
+
 std::u16string ColumnPronounText(int person, int tense) {
   if (person < 0 || person >= kPersonCount) return {};
   return Pronoun(person, tense);

@@ -24,8 +24,8 @@ echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 # The control fields: the version, the libraries found in the binaries, the data named by hand.
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "package version $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libhunspell fonts-dejavu-core fonts-liberation2 fonts-comic-neue hunspell-es \
-               libqt6sql6-sqlite; do
+for package in libqt6widgets6 libhunspell liblttoolbox fonts-dejavu-core fonts-liberation2 fonts-comic-neue hunspell-es \
+               apertium-fr-es libqt6sql6-sqlite; do
   [[ "$depends" == *"$package"* ]] || fail "Depends lacks $package: $depends"
 done
 [[ $(dpkg-deb -f "$deb" Recommends) == *fonts-wine* ]] || fail "fonts-wine is not recommended"

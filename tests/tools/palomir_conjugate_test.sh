@@ -75,4 +75,37 @@ expect_status 1 "no form of a verb" "$tool" --analyse xyzzy
 expect_status 1 "one form of two not found" "$tool" --analyse fui --analyse xyzzy
 expect_status 1 "a form not valid UTF-8" "$tool" --analyse $'\xff'
 
+# What a verb means, from Apertium's French–Spanish pair.
+out=$("$tool" --meaning tener --meaning aguardar --meaning lavarse)
+[[ "$out" == $'tener : avoir\naguardar : attendre, espérer\nlavarse : laver (sens de lavar)' ]] ||
+  fail "meanings: '$out'"
+err=$("$tool" --meaning xyzzy --meaning ir 2>&1 >/dev/null)
+status=$?
+[[ $status -eq 1 ]] || fail "a verb without meaning: exit $status, expected 1"
+[[ "$err" == "palomir-conjugate: « xyzzy » : pas de traduction française connue" ]] || fail "no meaning line: '$err'"
+[[ $("$tool" --meaning xyzzy --meaning ir 2>/dev/null) == "ir : aller" ]] || fail "the known verb after an unknown one"
+expect_status 2 "--meaning without a verb" "$tool" --meaning
+expect_status 2 "--meaning and verbs" "$tool" --meaning tener hablar
+err=$(PALOMIR_APERTIUM_FR_ES=/nonexistent "$tool" --meaning tener 2>&1 >/dev/null)
+status=$?
+[[ $status -eq 1 ]] || fail "without the pair: exit $status, expected 1"
+[[ "$err" == *"traductions françaises introuvables (/nonexistent/es-fr.autobil.bin) : installe le paquet apertium-fr-es" ]] ||
+  fail "missing pair line: '$err'"
+
+# The French a translation drill shows for a cell.
+theme() { "$tool" --theme "$@" 2>&1; }
+[[ $(theme tener 1 3) == "nous avions (avoir)" ]] || fail "theme tener 1 3: '$(theme tener 1 3)'"
+[[ $(theme tener 11 1) == "tu as eu (avoir)" ]] || fail "theme tener 11 1: '$(theme tener 11 1)'"
+[[ $(theme tener 5 2) == "qu'il ait (avoir)" ]] || fail "theme tener 5 2: '$(theme tener 5 2)'"
+[[ $(theme tener 8 2) == "ayez (avoir, vouvoiement)" ]] || fail "theme tener 8 2: '$(theme tener 8 2)'"
+[[ $(theme ir 11 3) == "nous sommes allés (aller)" ]] || fail "theme ir 11 3: '$(theme ir 11 3)'"
+[[ $(theme tener 6 0) == "(pas d'équivalent courant en français : Pretérito imperfecto del Subjuntivo)" ]] ||
+  fail "theme tener 6 0: '$(theme tener 6 0)'"
+[[ $(theme poder 8 1) == "(pas de forme française pour ce verbe : Imperativo)" ]] ||
+  fail "theme poder 8 1: '$(theme poder 8 1)'"
+expect_status 1 "theme of a verb without meaning" "$tool" --theme xyzzy 0 0
+expect_status 1 "theme of a pronominal verb told through its plain verb" "$tool" --theme lavarse 0 0
+expect_status 2 "theme with a person out of range" "$tool" --theme tener 0 6
+expect_status 2 "theme and why" "$tool" --theme tener 0 0 --why tener 0 0
+
 exit $((failures > 0))

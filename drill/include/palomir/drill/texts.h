@@ -235,6 +235,24 @@ std::u16string NoAnalysisText(std::u16string_view typed);
 std::u16string DictionaryProblemText(bool missing, std::string_view file);
 inline constexpr std::u16string_view kVerbsNotChecked = u"les verbes sont conjugués sans vérification";
 
+// A verb's meaning and the French of a "Thème" question, from Apertium's French–Spanish pair.
+// traductions françaises introuvables (/usr/share/apertium/apertium-fr-es/es-fr.autobil.bin) : installe le paquet
+// apertium-fr-es; "illisibles" when the file cannot be read. `file` is UTF-8.
+std::u16string FrenchPairProblemText(bool missing, std::string_view file);
+// « xyzzy » : pas de traduction française connue
+std::u16string NoMeaningText(std::u16string_view verb);
+// "sens de lavar", after the French a pronominal verb takes from its plain verb
+std::u16string PlainVerbMeaningText(std::u16string_view plainVerb);
+// « lavarse » : pas de traduction propre au verbe pronominal (sens de lavar : laver)
+std::u16string NoPronominalMeaningText(std::u16string_view verb, std::u16string_view plainVerb,
+                                       std::u16string_view plainMeaning);
+// pas d'équivalent courant en français : Pretérito imperfecto del Subjuntivo
+std::u16string NoFrenchTenseText(int spanishTense);
+// pas de forme française pour ce verbe : Imperativo
+std::u16string NoFrenchFormText(int spanishTense);
+// After a French imperative that answers usted or ustedes: "ayez (avoir, vouvoiement)".
+inline constexpr std::u16string_view kPoliteYou = u"vouvoiement";
+
 // Conjugation window.
 inline constexpr std::u16string_view kConjugationWindowTitle = u"Palomir : conjugaison";
 inline constexpr std::u16string_view kSearchCaption = u"Verbe ou forme :";
