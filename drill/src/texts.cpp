@@ -225,13 +225,13 @@ std::u16string ScoreText(int score, int questionCount) {
 }
 
 std::u16string PromptText(std::u16string_view verb, int person, int tense) {
-  std::u16string prompt = u"Conjuga el verbo " + Quoted(verb) + u"\ren ";
+  std::u16string prompt = u"Conjuga el verbo " + Quoted(verb) + u"\nen ";
   const std::u16string_view form = FormWithoutPerson(tense);
   if (!form.empty()) return prompt + std::u16string(form) + u".";
   std::u16string personName;
   PersonName(person, personName);
   prompt += u"la " + personName + u" (" + Pronoun(person, tense) + u")";
-  if (tense == kImperative) prompt += u"\rdel imperativo afirmativo";
+  if (tense == kImperative) prompt += u"\ndel imperativo afirmativo";
   return prompt + u".";
 }
 

@@ -108,7 +108,7 @@ TEST_F(QuestionCycleTest, FirstQuestionShowsTheTenseThePromptAndAnEmptyFocusedAn
   EXPECT_EQ(view.Label(QuizLabel::kTenseName), u"Presente del Indicativo");
   EXPECT_EQ(view.Label(QuizLabel::kQuestionCounter), u"Question n°1");
   EXPECT_EQ(view.Label(QuizLabel::kScore), u"Score : 0/20");
-  EXPECT_EQ(view.Label(QuizLabel::kPrompt), u"Conjuga el verbo « hablar »\ren la primera persona del singular (yo).");
+  EXPECT_EQ(view.Label(QuizLabel::kPrompt), u"Conjuga el verbo « hablar »\nen la primera persona del singular (yo).");
   EXPECT_EQ(view.Label(QuizLabel::kPronounNote), u"");
   EXPECT_EQ(view.answer, u"");
   EXPECT_TRUE(view.focused);
@@ -147,18 +147,18 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, QuestionKindTest,
     ::testing::Values(
         QuestionKindCase{"personal", kPreterite, 0, u"tener", u"Pretérito perfecto simple del Indicativo",
-                         u"Conjuga el verbo « tener »\ren la primera persona del singular (yo).", u"", u"tuve"},
+                         u"Conjuga el verbo « tener »\nen la primera persona del singular (yo).", u"", u"tuve"},
         QuestionKindCase{"non-personal", kGerund, 5, u"hablar", u"Gerundio",
-                         u"Conjuga el verbo « hablar »\ren gerundio.", u"", u"hablando"},
+                         u"Conjuga el verbo « hablar »\nen gerundio.", u"", u"hablando"},
         QuestionKindCase{"imperative usted", kImperative, 2, u"tener", u"Imperativo",
-                         u"Conjuga el verbo « tener »\ren la tercera persona del singular (usted)\rdel imperativo "
+                         u"Conjuga el verbo « tener »\nen la tercera persona del singular (usted)\ndel imperativo "
                          u"afirmativo.",
                          u"", u"tenga"},
         QuestionKindCase{"pronominal", kPreterite, 5, u"relajarse", u"Pretérito perfecto simple del Indicativo",
-                         u"Conjuga el verbo « relajarse »\ren la tercera persona del plural (ellos).",
+                         u"Conjuga el verbo « relajarse »\nen la tercera persona del plural (ellos).",
                          u"Avec le pronom : se …", u"se relajaron"},
         QuestionKindCase{"pronominal imperative", kImperative, 1, u"levantarse", u"Imperativo",
-                         u"Conjuga el verbo « levantarse »\ren la segunda persona del singular (tú)\rdel imperativo "
+                         u"Conjuga el verbo « levantarse »\nen la segunda persona del singular (tú)\ndel imperativo "
                          u"afirmativo.",
                          u"Avec le pronom, soudé à la fin : …te", u"levántate"}),
     [](const auto& info) {
@@ -180,7 +180,7 @@ TEST_F(QuestionCycleTest, SeveralTensesDrawTheTenseFirstAndTheHeadingNamesIt) {
   EXPECT_EQ(cycle.State().expectedAnswer, u"tuve");
   Answer(u"tuve");
   EXPECT_EQ(view.Label(QuizLabel::kTenseName), u"Gerundio");
-  EXPECT_EQ(view.Label(QuizLabel::kPrompt), u"Conjuga el verbo « comer »\ren gerundio.");
+  EXPECT_EQ(view.Label(QuizLabel::kPrompt), u"Conjuga el verbo « comer »\nen gerundio.");
   Answer(u"comido");
   EXPECT_EQ(FirstLine(view.messages.back()), u"Faux ! La bonne réponse était : comiendo (comer, gerundio)");
   EXPECT_EQ(view.Label(QuizLabel::kTenseName), u"Presente del Indicativo");

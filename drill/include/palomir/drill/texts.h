@@ -1,6 +1,8 @@
 // Every text the learner reads in the drill's windows, messages and start-up
 // line, kept in one place so that a text is changed once. Tense names, person
-// names and pronouns come from the engine's vocabulary.
+// names and pronouns come from the engine's vocabulary. The texts are plain:
+// a line breaks on a line feed, and the windows add what their toolkit needs
+// (the letter a caption underlines, a file dialog's filter syntax).
 #pragma once
 
 #include <array>
@@ -14,6 +16,13 @@
 namespace palomir::drill::text {
 
 inline constexpr std::u16string_view kApplicationTitle = u"Palomir";
+
+// What a file dialog offers to show: a name and the patterns of the files it lets through.
+struct FileFilter {
+  std::u16string_view name;
+  std::u16string_view patterns;
+};
+inline constexpr FileFilter kAllFilesFilter = {u"Tous les fichiers", u"*"};
 
 // Tense window.
 inline constexpr std::u16string_view kTenseWindowHeading = u"Palomir";
@@ -34,7 +43,7 @@ inline constexpr std::u16string_view kMistakesTip =
 inline constexpr std::u16string_view kOwnListName = u"Ma liste de verbes";
 inline constexpr std::u16string_view kOpenListButton = u"Ouvrir un fichier…";
 inline constexpr std::u16string_view kOpenListTitle = u"Ouvrir une liste de verbes";
-inline constexpr std::u16string_view kOpenListFilter = u"Textes (*.txt);;Tous les fichiers (*)";
+inline constexpr std::array<FileFilter, 2> kOpenListFilters = {{{u"Textes", u"*.txt"}, kAllFilesFilter}};
 inline constexpr std::u16string_view kQuestionCountCaption = u"Questions par test :";
 // "10 questions par test", the accessible name of the choice "10".
 std::u16string QuestionCountName(int count);
@@ -47,12 +56,12 @@ inline constexpr std::array<std::u16string_view, 2> kAccentCheckNames = {u"Exig�
 inline constexpr std::array<std::u16string_view, 2> kAccentCheckTips = {
     u"Une réponse sans ses accents est fausse.",
     u"Une réponse juste aux accents près compte, mais jamais une autre forme du verbe (hablo pour habló)."};
-// The row under the two panels; "&" marks the letter of the Alt shortcut.
-inline constexpr std::u16string_view kReviewButton = u"&Révision";
+// The row under the two panels.
+inline constexpr std::u16string_view kReviewButton = u"Révision";
 inline constexpr std::u16string_view kReviewTip =
     u"Un test des formes à revoir aujourd'hui, les plus en retard d'abord, tous temps confondus.";
-inline constexpr std::u16string_view kProgressButton = u"Mes &progrès";
-inline constexpr std::u16string_view kLookUpButton = u"Con&jugaison";
+inline constexpr std::u16string_view kProgressButton = u"Mes progrès";
+inline constexpr std::u16string_view kLookUpButton = u"Conjugaison";
 inline constexpr std::u16string_view kLookUpTip =
     u"Tous les temps d'un verbe, ou les verbes d'une forme (fui, quepa, vámonos).";
 // "12 formes à revoir aujourd'hui", beside "Révision".
@@ -124,9 +133,9 @@ inline constexpr std::array<std::u16string_view, 6> kReviewColumns = {u"Verbe", 
                                                                       u"Ta réponse", u"Résultat", u"Bonne réponse"};
 // In the order of VerdictKind.
 inline constexpr std::array<std::u16string_view, 3> kVerdictWords = {u"Juste", u"Presque", u"Faux"};
-inline constexpr std::u16string_view kRedoMistakesButton = u"&Refaire mes erreurs";
-inline constexpr std::u16string_view kConjugationButton = u"Voir la &conjugaison";
-inline constexpr std::u16string_view kCloseButton = u"&Fermer";
+inline constexpr std::u16string_view kRedoMistakesButton = u"Refaire mes erreurs";
+inline constexpr std::u16string_view kConjugationButton = u"Voir la conjugaison";
+inline constexpr std::u16string_view kCloseButton = u"Fermer";
 // "yo", "usted" (imperative), or a dash for a form that has no person.
 std::u16string PersonColumnText(int person, int tense);
 
@@ -138,7 +147,7 @@ inline constexpr std::u16string_view kChartName = u"Graphique des réponses just
 inline constexpr std::u16string_view kChartShareAxis = u"Réponses justes (%)";
 inline constexpr std::u16string_view kChartDayAxis = u"Jour";
 inline constexpr std::u16string_view kChartWeekAxis = u"Semaine du";
-inline constexpr std::u16string_view kChartTenseCaption = u"&Temps :";
+inline constexpr std::u16string_view kChartTenseCaption = u"Temps :";
 inline constexpr std::u16string_view kChartTenseName = u"Temps montré par le graphique";
 inline constexpr std::u16string_view kAllTenses = u"Tous les temps";
 inline constexpr std::u16string_view kNoAnswerYet =
@@ -146,14 +155,14 @@ inline constexpr std::u16string_view kNoAnswerYet =
 // "À revoir aujourd'hui : 12", "À revoir d'ici 7 jours : 40".
 std::u16string DueTodayLine(int count);
 std::u16string DueThisWeekLine(int count);
-inline constexpr std::u16string_view kMostMissedCaption = u"&Verbes les plus ratés :";
+inline constexpr std::u16string_view kMostMissedCaption = u"Verbes les plus ratés :";
 inline constexpr std::u16string_view kMostMissedName = u"Verbes les plus ratés";
 // "tener : 7 erreurs"
 std::u16string VerbMissesText(std::u16string_view verb, int misses);
 inline constexpr std::u16string_view kNoMissYet = u"Aucune erreur pour l'instant.";
-inline constexpr std::u16string_view kExportButton = u"&Exporter l'historique…";
+inline constexpr std::u16string_view kExportButton = u"Exporter l'historique…";
 inline constexpr std::u16string_view kExportTitle = u"Exporter l'historique";
-inline constexpr std::u16string_view kExportFilter = u"Tableau CSV (*.csv);;Tous les fichiers (*)";
+inline constexpr std::array<FileFilter, 2> kExportFilters = {{{u"Tableau CSV", u"*.csv"}, kAllFilesFilter}};
 inline constexpr std::u16string_view kExportFileName = u"historique-palomir.csv";
 std::u16string ExportDoneText(std::u16string_view path);
 std::u16string ExportFailedText(std::u16string_view path);
@@ -171,7 +180,7 @@ std::u16string HistoryNoticesText(std::span<const HistoryNotice> notices);
 std::u16string QuestionCounterText(int questionNumber);
 // "Score : 7/20"
 std::u16string ScoreText(int score, int questionCount);
-// The question in Spanish, its lines parted by carriage returns (shown as "|"):
+// The question in Spanish, its lines parted by line feeds (shown as "|"):
 //   Conjuga el verbo « tener »|en la primera persona del singular (yo).
 //   Conjuga el verbo « hablar »|en gerundio.
 //   Conjuga el verbo « tener »|en la tercera persona del singular (usted)|del imperativo afirmativo.
@@ -267,7 +276,7 @@ inline constexpr std::u16string_view kPrintName = u"Imprimer le tableau";
 inline constexpr std::u16string_view kPdfButton = u"PDF…";
 inline constexpr std::u16string_view kPdfName = u"Enregistrer le tableau en PDF";
 inline constexpr std::u16string_view kPdfDialogTitle = u"Enregistrer la conjugaison en PDF";
-inline constexpr std::u16string_view kPdfFilter = u"PDF (*.pdf)";
+inline constexpr std::array<FileFilter, 1> kPdfFilters = {{{u"PDF", u"*.pdf"}}};
 inline constexpr std::u16string_view kChoicesCaption = u"Voir :";
 inline constexpr std::u16string_view kTableName = u"Tableau de conjugaison";
 inline constexpr std::u16string_view kExplanationName = u"Explication de la forme";
