@@ -18,6 +18,9 @@
 #include "palomir/lexicon/form_index.h"
 #include "palomir/lexicon/verb_dictionary.h"
 #include "palomir/lexicon/verb_suggestions.h"
+#include "palomir/speech/espeak_voice.h"
+#include "palomir/speech/spoken_text.h"
+#include "palomir/speech/wav_file.h"
 #include "palomir/text.h"
 #include "palomir/version.h"
 #include "palomir/vocabulary.h"
@@ -26,13 +29,15 @@ namespace {
 
 using palomir::EncodeUtf8;
 namespace lexicon = palomir::lexicon;
+namespace speech = palomir::speech;
 namespace text = palomir::drill::text;
 
 constexpr std::string_view kUsage =
     "usage: palomir-conjugate [--tsv] [--any] (--stdin | [--] VERB...)"
     " | palomir-conjugate --analyse FORM [--analyse FORM]..."
     " | palomir-conjugate --why VERB TENSE PERSON"
-    " | palomir-conjugate --check VERB TENSE PERSON ANSWER";
+    " | palomir-conjugate --check VERB TENSE PERSON ANSWER"
+    " | palomir-conjugate --say TEXT --wav FILE [--voice es|es-419] [--slow]";
 constexpr std::string_view kProgramPrefix = "palomir-conjugate: ";
 constexpr const char* kDictionaryVariable = "PALOMIR_DICTIONARY";
 
@@ -51,13 +56,21 @@ void PrintHelp() {
                "                 one line: right|wrong<TAB>kind<TAB>message, the kind of mistake being one of\n"
                "                 exact, accent, spelling-2010, person, tense, regularised, stem-change,\n"
                "                 spelling-change, reflexive, subject-pronoun, other\n"
+               "  --say TEXT --wav FILE\n"
+               "                 writes what the drill would say for TEXT as a WAV file (16-bit mono PCM):\n"
+               "                 the form as written, each alternative of \"a/b\" in turn with a pause\n"
+               "  --voice es|es-419\n"
+               "                 the Spanish of Spain (es, the default) or of Latin America (es-419)\n"
+               "  --slow         the slower pace the drill offers learners\n"
                "  --version      print the version and exit\n"
                "\n"
                "A word that is not a known verb is reported on stderr with suggestions and\n"
                "not conjugated (exit status 1). Verbs are checked against the Spanish\n"
                "dictionary /usr/share/hunspell/es_ES.aff and .dic (package hunspell-es);\n"
                "PALOMIR_DICTIONARY=/path/stem reads stem.aff and stem.dic instead.\n"
-               "Exit status: 0 all done, 1 a word skipped or a form not found, 2 bad usage.\n";
+               "The voice is espeak-ng's (package espeak-ng-data); ESPEAK_DATA_PATH=/path reads espeak-ng's data\n"
+               "from /path/espeak-ng-data (or /path) instead.\n"
+               "Exit status: 0 all done, 1 a word skipped, a form not found or no WAV written, 2 bad usage.\n";
 }
 
 void PrintError(std::u16string_view message) { std::cerr << kProgramPrefix << EncodeUtf8(message) << '\n'; }
@@ -127,6 +140,14 @@ void PrintTable(const std::string& verbAsGiven, std::u16string_view verb) {
   std::cout << '\n';
 }
 
+// What --say writes: the text, the file, the voice and its pace.
+struct Saying {
+  std::string text;
+  std::string wavFile;
+  speech::Variety variety = speech::Variety::kSpain;
+  speech::Pace pace = speech::Pace::kNormal;
+};
+
 // One cell asked with --why or --check: verb, tense, person and the answer.
 struct Cell {
   std::u16string verb;
@@ -144,6 +165,10 @@ struct Options {
   std::vector<std::string> forms;  // to analyse
   std::optional<Cell> why;
   std::optional<Cell> check;
+  std::optional<std::string> say;
+  std::optional<std::string> wavFile;
+  std::optional<std::string> voice;
+  bool slow = false;
 };
 
 std::optional<int> Index(std::string_view text, int count) {
@@ -192,6 +217,12 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
       auto cell = ReadCell(argc, argv, i, check);
       if (!cell || options.why || options.check) return false;
       (check ? options.check : options.why) = std::move(cell);
+    } else if (!optionsEnded && (argument == "--say" || argument == "--wav" || argument == "--voice")) {
+      auto& value = argument == "--say" ? options.say : argument == "--wav" ? options.wavFile : options.voice;
+      if (++i == argc || value) return false;
+      value = argv[i];
+    } else if (!optionsEnded && argument == "--slow") {
+      options.slow = true;
     } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
       help = true;
     } else if (!optionsEnded && argument == "--version") {
@@ -203,6 +234,12 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
     }
   }
   if (help || options.version) return true;
+  const bool saying = options.say || options.wavFile || options.voice || options.slow;
+  if (saying) {
+    return options.say && options.wavFile && (!options.voice || speech::VarietyFromCode(*options.voice)) &&
+           !options.why && !options.check && options.forms.empty() && options.verbs.empty() && !options.fromStdin &&
+           !options.tsv && !options.any;
+  }
   if (options.why || options.check)
     return options.forms.empty() && options.verbs.empty() && !options.fromStdin && !options.tsv && !options.any;
   if (!options.forms.empty()) return !options.fromStdin && options.verbs.empty() && !options.tsv && !options.any;
@@ -236,6 +273,32 @@ bool Analyse(const std::vector<std::string>& forms) {
 }
 
 }  // namespace
+
+// Writes what the drill would say; false, with a line on stderr, when nothing was written.
+bool Say(const Saying& saying) {
+  const auto text = palomir::DecodeUtf8(saying.text);
+  if (!text) {
+    std::cerr << kProgramPrefix << "--say: not valid UTF-8\n";
+    return false;
+  }
+  const std::u16string spoken = speech::SpokenText(*text);
+  if (spoken.empty()) {
+    PrintError(text::kNothingToSay);
+    return false;
+  }
+  const speech::EspeakVoiceLoad load = speech::LoadEspeakVoice(saying.variety);
+  if (load.status != speech::VoiceStatus::kReady) {
+    PrintError(load.status == speech::VoiceStatus::kNoVoice
+                   ? text::NoSpeechVoiceText(palomir::DecodeUtf8(speech::VarietyCode(saying.variety)).value_or(u""))
+                   : std::u16string(text::kNoSpeechData));
+    return false;
+  }
+  if (!speech::WriteWavFile(saying.wavFile, load.voice->Say(spoken, saying.pace))) {
+    PrintError(text::WavNotWrittenText(palomir::DecodeUtf8(saying.wavFile).value_or(u"?")));
+    return false;
+  }
+  return true;
+}
 
 // The forms of the cell, then the rules that made them, one a line.
 void PrintWhy(const Cell& cell) {
@@ -276,6 +339,12 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (options.say) {
+    Saying saying{*options.say, *options.wavFile, speech::Variety::kSpain,
+                  options.slow ? speech::Pace::kSlow : speech::Pace::kNormal};
+    if (options.voice) saying.variety = *speech::VarietyFromCode(*options.voice);
+    return Say(saying) ? 0 : 1;
+  }
   if (options.why) {
     PrintWhy(*options.why);
     return 0;
