@@ -39,7 +39,7 @@ struct EspeakVoiceLoad {
   operator VoiceLoad() const { return {status, voice}; }
 };
 
-// Starts espeak-ng the first time (about 75 ms and 1 MB: call it off the
+// Starts espeak-ng the first time (some 40 ms and 2.5 MB: call it off the
 // windows' thread), then checks that its data has the variety's own voice.
 // `dataFolder` is espeak-ng's data folder (the one holding "phontab"), or
 // empty for espeak-ng's own search: $ESPEAK_DATA_PATH, then the system's
