@@ -37,6 +37,7 @@ bench: deps
 	@echo "== start-up"; build/bench/bench/palomir-startup-probe 10
 	@echo "== lexicon, first use"; build/bench/bench/palomir-lexicon-probe
 	@echo "== French-Spanish pair, first use"; build/bench/bench/palomir-meanings-probe
+	@echo "== voice, first use"; build/bench/bench/palomir-speech-probe
 
 fuzz: deps
 	cmake --preset fuzz >/dev/null

@@ -23,6 +23,9 @@
 #include "palomir/lexicon/verb_dictionary.h"
 #include "palomir/lexicon/verb_meanings.h"
 #include "palomir/lexicon/verb_suggestions.h"
+#include "palomir/speech/espeak_voice.h"
+#include "palomir/speech/spoken_text.h"
+#include "palomir/speech/wav_file.h"
 #include "palomir/text.h"
 #include "palomir/version.h"
 #include "palomir/vocabulary.h"
@@ -31,6 +34,7 @@ namespace {
 
 using palomir::EncodeUtf8;
 namespace lexicon = palomir::lexicon;
+namespace speech = palomir::speech;
 namespace text = palomir::drill::text;
 
 constexpr std::string_view kUsage =
@@ -39,7 +43,8 @@ constexpr std::string_view kUsage =
     " | palomir-conjugate --why VERB TENSE PERSON"
     " | palomir-conjugate --check VERB TENSE PERSON ANSWER"
     " | palomir-conjugate --meaning VERB [--meaning VERB]..."
-    " | palomir-conjugate --theme VERB TENSE PERSON";
+    " | palomir-conjugate --theme VERB TENSE PERSON"
+    " | palomir-conjugate --say TEXT --wav FILE [--voice es|es-419] [--slow]";
 constexpr std::string_view kProgramPrefix = "palomir-conjugate: ";
 constexpr const char* kDictionaryVariable = "PALOMIR_DICTIONARY";
 constexpr const char* kFrenchPairVariable = "PALOMIR_APERTIUM_FR_ES";
@@ -65,6 +70,12 @@ void PrintHelp() {
                "  --theme VERB TENSE PERSON\n"
                "                 the French form a translation drill shows for the cell, \"nous avions (avoir)\",\n"
                "                 or why it names the Spanish tense instead\n"
+               "  --say TEXT --wav FILE\n"
+               "                 writes what the drill would say for TEXT as a WAV file (16-bit mono PCM):\n"
+               "                 the form as written, each alternative of \"a/b\" in turn with a pause\n"
+               "  --voice es|es-419\n"
+               "                 the Spanish of Spain (es, the default) or of Latin America (es-419)\n"
+               "  --slow         the slower pace the drill offers learners\n"
                "  --version      print the version and exit\n"
                "\n"
                "A word that is not a known verb is reported on stderr with suggestions and\n"
@@ -74,7 +85,9 @@ void PrintHelp() {
                "Meanings and French forms come from Apertium's French-Spanish pair\n"
                "(package apertium-fr-es): es-fr.autobil.bin and es-fr.autogen.bin in\n"
                "/usr/share/apertium/apertium-fr-es, or in the folder PALOMIR_APERTIUM_FR_ES names.\n"
-               "Exit status: 0 all done, 1 a word skipped or a form not found, 2 bad usage.\n";
+               "The voice is espeak-ng's (package espeak-ng-data); ESPEAK_DATA_PATH=/path reads espeak-ng's data\n"
+               "from /path/espeak-ng-data (or /path) instead.\n"
+               "Exit status: 0 all done, 1 a word skipped, a form not found or no WAV written, 2 bad usage.\n";
 }
 
 void PrintError(std::u16string_view message) { std::cerr << kProgramPrefix << EncodeUtf8(message) << '\n'; }
@@ -144,6 +157,14 @@ void PrintTable(const std::string& verbAsGiven, std::u16string_view verb) {
   std::cout << '\n';
 }
 
+// What --say writes: the text, the file, the voice and its pace.
+struct Saying {
+  std::string text;
+  std::string wavFile;
+  speech::Variety variety = speech::Variety::kSpain;
+  speech::Pace pace = speech::Pace::kNormal;
+};
+
 // One cell asked with --why or --check: verb, tense, person and the answer.
 struct Cell {
   std::u16string verb;
@@ -165,6 +186,10 @@ struct Options {
   std::optional<Cell> theme;
 
   int CellCount() const { return why.has_value() + check.has_value() + theme.has_value(); }
+  std::optional<std::string> say;
+  std::optional<std::string> wavFile;
+  std::optional<std::string> voice;
+  bool slow = false;
 };
 
 std::optional<int> Index(std::string_view text, int count) {
@@ -216,6 +241,12 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
       auto cell = ReadCell(argc, argv, i, check);
       if (!cell || options.CellCount() > 0) return false;
       (check ? options.check : argument == "--theme" ? options.theme : options.why) = std::move(cell);
+    } else if (!optionsEnded && (argument == "--say" || argument == "--wav" || argument == "--voice")) {
+      auto& value = argument == "--say" ? options.say : argument == "--wav" ? options.wavFile : options.voice;
+      if (++i == argc || value) return false;
+      value = argv[i];
+    } else if (!optionsEnded && argument == "--slow") {
+      options.slow = true;
     } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
       help = true;
     } else if (!optionsEnded && argument == "--version") {
@@ -228,6 +259,11 @@ bool ParseArguments(int argc, char** argv, Options& options, bool& help) {
   }
   if (help || options.version) return true;
   const bool onlyOneMode = options.verbs.empty() && !options.fromStdin && !options.tsv && !options.any;
+  const bool saying = options.say || options.wavFile || options.voice || options.slow;
+  if (saying) {
+    return options.say && options.wavFile && (!options.voice || speech::VarietyFromCode(*options.voice)) &&
+           options.CellCount() == 0 && options.forms.empty() && options.meanings.empty() && onlyOneMode;
+  }
   if (options.CellCount() > 0) return onlyOneMode && options.forms.empty() && options.meanings.empty();
   if (!options.meanings.empty()) return onlyOneMode && options.forms.empty();
   if (!options.forms.empty()) return onlyOneMode;
@@ -341,6 +377,32 @@ bool PrintTheme(const Cell& cell) {
 
 }  // namespace
 
+// Writes what the drill would say; false, with a line on stderr, when nothing was written.
+bool Say(const Saying& saying) {
+  const auto text = palomir::DecodeUtf8(saying.text);
+  if (!text) {
+    std::cerr << kProgramPrefix << "--say: not valid UTF-8\n";
+    return false;
+  }
+  const std::u16string spoken = speech::SpokenText(*text);
+  if (spoken.empty()) {
+    PrintError(text::kNothingToSay);
+    return false;
+  }
+  const speech::EspeakVoiceLoad load = speech::LoadEspeakVoice(saying.variety);
+  if (load.status != speech::VoiceStatus::kReady) {
+    PrintError(load.status == speech::VoiceStatus::kNoVoice
+                   ? text::NoSpeechVoiceText(palomir::DecodeUtf8(speech::VarietyCode(saying.variety)).value_or(u""))
+                   : std::u16string(text::kNoSpeechData));
+    return false;
+  }
+  if (!speech::WriteWavFile(saying.wavFile, load.voice->Say(spoken, saying.pace))) {
+    PrintError(text::WavNotWrittenText(palomir::DecodeUtf8(saying.wavFile).value_or(u"?")));
+    return false;
+  }
+  return true;
+}
+
 // The forms of the cell, then the rules that made them, one a line.
 void PrintWhy(const Cell& cell) {
   palomir::FormString forms;
@@ -381,6 +443,12 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (options.say) {
+    Saying saying{*options.say, *options.wavFile, speech::Variety::kSpain,
+                  options.slow ? speech::Pace::kSlow : speech::Pace::kNormal};
+    if (options.voice) saying.variety = *speech::VarietyFromCode(*options.voice);
+    return Say(saying) ? 0 : 1;
+  }
   if (options.why) {
     PrintWhy(*options.why);
     return 0;

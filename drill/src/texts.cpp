@@ -462,6 +462,14 @@ std::u16string PdfNotWrittenText(std::u16string_view path) {
          u" n'a pas pu être écrit (disque plein ou protégé ?) : le tableau n'y a pas été enregistré.";
 }
 
+std::u16string NoSpeechVoiceText(std::u16string_view voice) {
+  return u"voix espagnole " + Quoted(voice) + u" introuvable : installe le paquet espeak-ng-data";
+}
+
+std::u16string WavNotWrittenText(std::u16string_view path) {
+  return Quoted(path) + u" n'a pas pu être écrit (dossier absent ou protégé, disque plein ?)";
+}
+
 std::string NoDisplayText(std::string_view program) {
   std::string line =
       "palomir: no display to open its windows on (DISPLAY and WAYLAND_DISPLAY are unset); "

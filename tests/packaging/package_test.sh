@@ -25,7 +25,7 @@ echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "package version $(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libhunspell liblttoolbox fonts-dejavu-core fonts-liberation2 fonts-comic-neue hunspell-es \
-               apertium-fr-es libqt6sql6-sqlite; do
+               apertium-fr-es libqt6sql6-sqlite libespeak-ng1 espeak-ng-data; do
   [[ "$depends" == *"$package"* ]] || fail "Depends lacks $package: $depends"
 done
 [[ $(dpkg-deb -f "$deb" Recommends) == *fonts-wine* ]] || fail "fonts-wine is not recommended"
@@ -52,6 +52,8 @@ drill="$root/usr/bin/palomir"
 table=$("$conjugate" hablar 2>&1) || fail "palomir-conjugate hablar: exit $?: $table"
 [[ "$table" == *"Vosotros  habláis"* ]] || fail "palomir-conjugate hablar: no 'habláis' in the table"
 [[ $("$conjugate" --version) == "palomir-conjugate $version" ]] || fail "palomir-conjugate --version"
+"$conjugate" --say "hubiéramos dicho" --wav "$work/form.wav" || fail "palomir-conjugate --say: exit $?"
+[[ $(file -b "$work/form.wav") == *"WAVE audio"* ]] || fail "palomir-conjugate --say: $(file -b "$work/form.wav")"
 without_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 [[ $("${without_display[@]}" "$drill" --version) == "palomir $version" ]] || fail "palomir --version"
 "${without_display[@]}" "$drill" --help | grep -q "^usage: palomir" || fail "palomir --help"

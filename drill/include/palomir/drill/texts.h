@@ -311,6 +311,24 @@ std::u16string ShowVerbName(std::u16string_view verb);
 // The PDF could not be written to `path` (a full or protected disk); nothing was replaced.
 std::u16string PdfNotWrittenText(std::u16string_view path);
 
+// Speech. A speaker button's tooltip while it cannot speak, in the order of
+// palomir::speech::SpeechState; empty where the button keeps its own.
+inline constexpr std::array<std::u16string_view, 6> kSpeechStateTips = {
+    u"",
+    u"Chargement de la voix…",
+    u"",
+    u"Pas de son : aucune sortie audio n'a été trouvée sur cet ordinateur.",
+    u"Pas de voix : la voix espagnole choisie n'est pas installée (paquet espeak-ng-data).",
+    u"Pas de voix : les données de la synthèse vocale sont introuvables (paquet espeak-ng-data)."};
+// What the command line says when it cannot write what the drill would say.
+// "voix espagnole « es-419 » introuvable : installe le paquet espeak-ng-data"
+std::u16string NoSpeechVoiceText(std::u16string_view voice);
+inline constexpr std::u16string_view kNoSpeechData =
+    u"données de la synthèse vocale (espeak-ng) introuvables : installe le paquet espeak-ng-data";
+inline constexpr std::u16string_view kNothingToSay = u"rien à dire : le texte est vide";
+// "« x.wav » n'a pas pu être écrit (dossier absent ou protégé, disque plein ?)"
+std::u16string WavNotWrittenText(std::u16string_view path);
+
 // Start-up without a display: one line naming how to run `program` under a
 // virtual display.
 std::string NoDisplayText(std::string_view program);
