@@ -1,9 +1,11 @@
 # Everyday commands. Each installs what is missing, configures and builds.
-.PHONY: run test check-format test-dev test-asan test-fuzz bench fuzz profile conjugate deps build clean
+.PHONY: run test check-format test-dev test-asan test-fuzz bench learning-effect fuzz profile conjugate deps build clean
 
 VERBS ?= hablar
 # Benchmarks: medians of 10 repetitions of at least 0.2 s each.
 BENCH_FLAGS ?= --benchmark_repetitions=10 --benchmark_report_aggregates_only=true --benchmark_min_time=0.2
+# Options of palomir-learning-effect, e.g. LEARNING_FLAGS="--learners 50 --answers answers.csv".
+LEARNING_FLAGS ?=
 # Seconds each fuzz target runs under `make fuzz` (`make test` runs each for 20).
 FUZZ_SECONDS ?= 60
 
@@ -38,6 +40,13 @@ bench: deps
 	@echo "== lexicon, first use"; build/bench/bench/palomir-lexicon-probe
 	@echo "== French-Spanish pair, first use"; build/bench/bench/palomir-meanings-probe
 	@echo "== voice, first use"; build/bench/bench/palomir-speech-probe
+
+# Simulated learners practise a month through palomir-practice under each
+# strategy and are examined on day 31 (bench/README.md); about a minute.
+learning-effect: deps
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench --target palomir-learning-effect
+	build/bench/bench/learning_effect/palomir-learning-effect $(LEARNING_FLAGS)
 
 fuzz: deps
 	cmake --preset fuzz >/dev/null

@@ -94,7 +94,10 @@ std::string Join(const std::vector<std::u16string>& verbs) {
 
 std::string TensesArgument(const std::vector<int>& tenses) {
   std::string text;
-  for (int tense : tenses) text += (text.empty() ? "" : ",") + std::to_string(tense);
+  for (int tense : tenses) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(tense);
+  }
   return text;
 }
 
