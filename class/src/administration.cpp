@@ -12,7 +12,7 @@
 
 namespace palomir::classroom {
 
-struct Administration::Connection {
+struct Administration::Session {
   std::unique_ptr<PgConnection> pg;
 };
 
@@ -108,25 +108,27 @@ std::string GeneratePassword() {
   return password;
 }
 
-Administration::Administration(std::unique_ptr<Connection> connection) : connection_(std::move(connection)) {}
+Administration::Administration(std::unique_ptr<Session> session) : session_(std::move(session)) {}
 Administration::~Administration() = default;
 
 ServerResult<std::unique_ptr<Administration>> Administration::Connect(const ServerAddress& address,
                                                                       const Credentials& credentials) {
   auto pg = PgConnection::Open(address, credentials);
   if (!pg) return pg.error();
-  auto connection = std::make_unique<Connection>();
+  auto connection = std::make_unique<Session>();
   connection->pg = std::move(pg.value());
   return std::unique_ptr<Administration>(new Administration(std::move(connection)));
 }
 
+Transport Administration::Connection() const { return session_->pg->Connection(); }
+
 AdminResult<SchemaChange> Administration::Init(int version) {
-  return Migrate(*connection_->pg, std::min(version, kSchemaVersion));
+  return Migrate(*session_->pg, std::min(version, kSchemaVersion));
 }
 
 AdminResult<std::optional<NewLogin>> Administration::AddTeacher(std::string_view login, RoleOrigin origin) {
   if (!IsValidLogin(login)) return Refusal(AdminError::kInvalidLogin);
-  PgConnection& pg = *connection_->pg;
+  PgConnection& pg = *session_->pg;
   Transaction transaction(pg);
   if (auto failure = transaction.Begin()) return ServerFailure(*failure);
   auto made = AddLogin(pg, login, origin, "palomir_teacher");
@@ -141,7 +143,7 @@ AdminResult<std::optional<NewLogin>> Administration::AddTeacher(std::string_view
 AdminResult<ClassId> Administration::AddClass(std::string_view name, std::string_view teacher) {
   if (!IsValidClassName(name)) return Refusal(AdminError::kInvalidClassName);
   if (!IsValidLogin(teacher)) return Refusal(AdminError::kUnknownTeacher);
-  PgConnection& pg = *connection_->pg;
+  PgConnection& pg = *session_->pg;
   auto known = Run(pg, QStringLiteral("SELECT 1 FROM palomir.teachers WHERE login = ?"), {ToQString(teacher)});
   if (!known) return ServerFailure(known.error());
   if (!known->next()) return Refusal(AdminError::kUnknownTeacher);
@@ -157,7 +159,7 @@ AdminResult<ClassId> Administration::AddClass(std::string_view name, std::string
 AdminResult<std::optional<NewLogin>> Administration::AddStudent(std::string_view className, std::string_view login,
                                                                 RoleOrigin origin) {
   if (!IsValidLogin(login)) return Refusal(AdminError::kInvalidLogin);
-  PgConnection& pg = *connection_->pg;
+  PgConnection& pg = *session_->pg;
   Transaction transaction(pg);
   if (auto failure = transaction.Begin()) return ServerFailure(*failure);
   const AdminResult<ClassId> classId = ClassIdOf(pg, className);
@@ -179,7 +181,7 @@ AdminResult<std::optional<NewLogin>> Administration::AddStudent(std::string_view
 
 AdminResult<AssignmentId> Administration::AddAssignment(std::string_view className, const AssignmentSpec& spec) {
   if (auto fault = FaultOf(spec)) return AdminFailure{AdminError::kInvalidAssignment, {}, fault};
-  PgConnection& pg = *connection_->pg;
+  PgConnection& pg = *session_->pg;
   const AdminResult<ClassId> classId = ClassIdOf(pg, className);
   if (!classId) return classId.error();
   const auto* count = std::get_if<QuestionCount>(&spec.length);

@@ -165,8 +165,14 @@ Failure PgConnection::FailureOf(const QSqlError& error) const {
 
 std::optional<Failure> RunPrepared(PgConnection& connection, QSqlQuery& query, const QVariantList& values) {
   for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
-  if (!query.exec()) return connection.FailureOf(query.lastError());
-  return std::nullopt;
+  if (query.exec()) return std::nullopt;
+  const Failure failure = connection.FailureOf(query.lastError());
+  // A failed statement dooms the transaction it was in: end it now, so that
+  // freeing the prepared statement afterwards is not refused. (libpq may
+  // still count the transaction as busy here; outside one, ROLLBACK is a
+  // harmless warning.)
+  if (!connection.IsBroken()) QSqlQuery(connection.Database()).exec(QStringLiteral("ROLLBACK"));
+  return failure;
 }
 
 ServerResult<QSqlQuery> Run(PgConnection& connection, const QString& sql, const QVariantList& values) {

@@ -50,7 +50,8 @@ class PgConnection {
 // Prepares `sql` (its values as "?"), binds `values` in order and runs it.
 // The query is left on its first row's eve.
 ServerResult<QSqlQuery> Run(PgConnection& connection, const QString& sql, const QVariantList& values = {});
-// Runs an already prepared query with `values`.
+// Runs an already prepared query with `values`. A failure ends the
+// transaction the statement was in.
 std::optional<Failure> RunPrepared(PgConnection& connection, QSqlQuery& query, const QVariantList& values);
 
 // A typed NULL for a value that may be absent.

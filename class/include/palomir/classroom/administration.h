@@ -67,6 +67,8 @@ class Administration {
                                                                const Credentials& credentials);
   ~Administration();
 
+  Transport Connection() const;
+
   // Creates or migrates the schema, its group roles, rights and policies, up
   // to `version` (each migration in its own transaction). Run again, it
   // changes nothing.
@@ -80,9 +82,9 @@ class Administration {
   AdminResult<AssignmentId> AddAssignment(std::string_view className, const AssignmentSpec& spec);
 
  private:
-  struct Connection;
-  explicit Administration(std::unique_ptr<Connection> connection);
-  std::unique_ptr<Connection> connection_;
+  struct Session;
+  explicit Administration(std::unique_ptr<Session> session);
+  std::unique_ptr<Session> session_;
 };
 
 // A password for a new login: 16 letters and digits from a cryptographic
