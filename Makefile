@@ -36,6 +36,7 @@ bench: deps
 	@for program in build/bench/bench/*_bench; do echo "== $$program"; $$program $(BENCH_FLAGS) || exit 1; done
 	@echo "== start-up"; build/bench/bench/palomir-startup-probe 10
 	@echo "== lexicon, first use"; build/bench/bench/palomir-lexicon-probe
+	@echo "== class server, a school at once"; build/bench/bench/palomir-class-load-probe
 
 fuzz: deps
 	cmake --preset fuzz >/dev/null

@@ -33,6 +33,10 @@ constexpr const char* const kVersion1[] = {
     " IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'palomir_admin') THEN"
     "  CREATE ROLE palomir_admin NOLOGIN; END IF;"
     " END $$",
+    // The tables' owner is bound by the policies too (FORCE): unless a
+    // superuser, it sees the rows, and so do the functions it owns, as an
+    // administrator.
+    "GRANT palomir_admin TO CURRENT_USER",
     "REVOKE ALL ON SCHEMA palomir FROM PUBLIC",
     "GRANT USAGE ON SCHEMA palomir TO palomir_pupil, palomir_teacher, palomir_admin",
     "GRANT SELECT ON palomir.schema_version TO palomir_pupil, palomir_teacher, palomir_admin",

@@ -101,5 +101,48 @@ TEST_F(SchemaTest, TheSocketConnectionIsKnownForOne) {
   EXPECT_EQ(connected.value()->Login(), ScratchPostgres::kSuperuser);
 }
 
+TEST_F(SchemaTest, AnAdministratorNeedNotBeSuperuser) {
+  const std::string admin = Login("admin");
+  auto superuser = SqlAsSuperuser();
+  ASSERT_EQ(superuser->Error(QString::fromStdString("CREATE ROLE " + admin + " LOGIN CREATEROLE PASSWORD 'a-secret'")),
+            "");
+  ASSERT_EQ(superuser->Error(QString::fromStdString("GRANT CREATE ON DATABASE " + Database() + " TO " + admin)), "");
+  auto administration = Administration::Connect(Address(), {admin, "a-secret"});
+  ASSERT_TRUE(administration);
+  Administration& school = *administration.value();
+  auto init = school.Init();
+  ASSERT_TRUE(init) << init.error().server.detail;
+  auto teacher = school.AddTeacher(Login("t1"), RoleOrigin::kCreate);
+  ASSERT_TRUE(teacher) << teacher.error().server.detail;
+  ASSERT_TRUE(school.AddClass("4A", Login("t1")));
+  auto pupil = school.AddStudent("4A", Login("ana"), RoleOrigin::kCreate);
+  ASSERT_TRUE(pupil);
+  AssignmentSpec spec;
+  spec.tenses = {3};
+  spec.deadline = std::chrono::year(2031) / 1 / 31;
+  auto assignment = school.AddAssignment("4A", spec);
+  ASSERT_TRUE(assignment);
+
+  // The tables are the administrator's; the pupils and teachers see through its functions as before.
+  auto ana = ConnectClassServer(Address(), {Login("ana"), pupil.value()->password});
+  ASSERT_TRUE(ana);
+  auto assignments = ana.value()->Assignments();
+  ASSERT_TRUE(assignments);
+  EXPECT_EQ(assignments->size(), 1u);
+  AnswerRecord answer;
+  answer.id = AnswerId::Random();
+  answer.pupil = Login("ana");
+  answer.verb = u"ser";
+  answer.assignment = assignment.value();
+  auto sent = ana.value()->SendAnswers(std::vector{answer});
+  ASSERT_TRUE(sent) << sent.error().detail;
+  EXPECT_EQ(sent->deliveries, std::vector{Delivery::kStored});
+  auto t1 = ConnectClassServer(Address(), {Login("t1"), teacher.value()->password});
+  ASSERT_TRUE(t1);
+  auto answers = t1.value()->ClassAnswers(assignments->front().classId, std::nullopt);
+  ASSERT_TRUE(answers);
+  EXPECT_EQ(answers->size(), 1u);
+}
+
 }  // namespace
 }  // namespace palomir::testing
