@@ -175,6 +175,8 @@ int main(int argc, char** argv) {
   palomir::testing::ScratchPostgres server({"load", true, kConnections + 20});
   try {
     server.Create();
+    // For psql and pgbench, which run as the server's user with this environment.
+    qputenv("PGPASSWORD", QByteArray::fromStdString(server.SuperuserPassword()));
     server.RunTool("psql", {"-h", server.SocketFolder(), "-U", palomir::testing::ScratchPostgres::kSuperuser, "-d",
                             "postgres", "-v", "ON_ERROR_STOP=1", "-qc", std::string("CREATE DATABASE ") + kDatabase});
   } catch (const std::exception& error) {
@@ -205,7 +207,6 @@ int main(int argc, char** argv) {
   // pgbench: the same number of clients inserting rows of the same columns
   // into a plain table (no policies, no checks, no foreign keys).
   try {
-    qputenv("PGPASSWORD", QByteArray::fromStdString(server.SuperuserPassword()));
     const std::string script = server.SocketFolder() + "/plain_insert.sql";
     std::ofstream(script) << "INSERT INTO plain_answers (pupil, answered_at, verb, tense, person, typed, expected,"
                              " correct, mistake, test_id, drill_kind) VALUES ('load_p0001', now(), 'tener', 0, 0,"

@@ -163,21 +163,35 @@ Failure PgConnection::FailureOf(const QSqlError& error) const {
   return {ServerError::kServerFailure, detail};
 }
 
+namespace {
+
+// A failed statement dooms the transaction it was in: end it now, so that
+// freeing a prepared statement afterwards is not refused. (libpq may still
+// count the transaction as busy here; outside one, ROLLBACK is a harmless
+// warning.)
+Failure EndFailedStatement(PgConnection& connection, const QSqlError& error) {
+  const Failure failure = connection.FailureOf(error);
+  if (!connection.IsBroken()) QSqlQuery(connection.Database()).exec(QStringLiteral("ROLLBACK"));
+  return failure;
+}
+
+}  // namespace
+
 std::optional<Failure> RunPrepared(PgConnection& connection, QSqlQuery& query, const QVariantList& values) {
   for (int i = 0; i < values.size(); ++i) query.bindValue(i, values[i]);
   if (query.exec()) return std::nullopt;
-  const Failure failure = connection.FailureOf(query.lastError());
-  // A failed statement dooms the transaction it was in: end it now, so that
-  // freeing the prepared statement afterwards is not refused. (libpq may
-  // still count the transaction as busy here; outside one, ROLLBACK is a
-  // harmless warning.)
-  if (!connection.IsBroken()) QSqlQuery(connection.Database()).exec(QStringLiteral("ROLLBACK"));
-  return failure;
+  return EndFailedStatement(connection, query.lastError());
 }
 
 ServerResult<QSqlQuery> Run(PgConnection& connection, const QString& sql, const QVariantList& values) {
   QSqlQuery query(connection.Database());
   query.setForwardOnly(true);
+  // Without values there is nothing to bind: one round trip, not three
+  // (PREPARE, EXECUTE, DEALLOCATE).
+  if (values.isEmpty()) {
+    if (query.exec(sql)) return query;
+    return EndFailedStatement(connection, query.lastError());
+  }
   if (!query.prepare(sql)) return connection.FailureOf(query.lastError());
   if (auto failure = RunPrepared(connection, query, values)) return *failure;
   return query;

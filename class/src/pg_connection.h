@@ -47,8 +47,9 @@ class PgConnection {
   QSqlDatabase db_;
 };
 
-// Prepares `sql` (its values as "?"), binds `values` in order and runs it.
-// The query is left on its first row's eve.
+// Prepares `sql` (its values as "?"), binds `values` in order and runs it
+// (without values, runs it as it is). The query is left on its first row's
+// eve. A failure ends the transaction the statement was in.
 ServerResult<QSqlQuery> Run(PgConnection& connection, const QString& sql, const QVariantList& values = {});
 // Runs an already prepared query with `values`. A failure ends the
 // transaction the statement was in.
