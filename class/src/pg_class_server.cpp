@@ -1,5 +1,6 @@
 // ClassServer on PostgreSQL through QPSQL.
 #include <QSqlQuery>
+#include <algorithm>
 #include <vector>
 
 #include "palomir/classroom/class_server.h"
@@ -52,6 +53,9 @@ constexpr const char* kFetchAnswers =
     "  WHERE pupil = session_user AND (txid, seq) > (?::text::xid8, ?)"
     "  ORDER BY txid, seq LIMIT ?) AS a ON true"
     " ORDER BY a.txid, a.seq";
+
+// At most this many answers a reading, whatever the caller asks.
+constexpr std::size_t kMaxFetch = 10'000;
 
 constexpr const char* kClasses = "SELECT id, name, teacher FROM palomir.classes ORDER BY name, id";
 
@@ -142,7 +146,7 @@ class PgClassServer final : public ClassServer {
   }
 
   ServerResult<FetchedAnswers> FetchAnswers(const FetchCursor& since, std::size_t limit) override {
-    limit = std::max<std::size_t>(limit, 1);
+    limit = std::clamp<std::size_t>(limit, 1, kMaxFetch);
     auto query = Query(
         QString::fromUtf8(kFetchAnswers).arg(QString::fromUtf8(kAnswerColumns)),
         {QString::number(since.transaction), static_cast<long long>(since.sequence), static_cast<long long>(limit)});

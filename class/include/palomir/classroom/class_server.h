@@ -136,7 +136,8 @@ class ClassServer {
   // Storable first; one with a fault stops the whole batch (kInvalidAnswer)
   // before anything is sent.
   virtual ServerResult<SendReport> SendAnswers(std::span<const AnswerRecord> batch) = 0;
-  // The login's own answers received after `since`, at most `limit`.
+  // The login's own answers received after `since`, at most `limit` (and at
+  // most 10,000).
   virtual ServerResult<FetchedAnswers> FetchAnswers(const FetchCursor& since, std::size_t limit) = 0;
 
   // The classes the login belongs to or teaches, by name.
