@@ -125,12 +125,21 @@ PhaseFigures RunPhase(const std::vector<Pupil>& pupils, const std::string& addre
   return figures;
 }
 
+// The rate with the log-ins, and the rate of sending alone (the time the
+// connections spent sending, shared among them).
 void Print(const char* title, const PhaseFigures& figures) {
+  double sending = 0;
+  for (double delay : figures.delays) sending += delay / 1000;
+  double connecting = 0;
+  for (double delay : figures.connections) connecting += delay / 1000;
   std::printf(
-      "%s: %d answers in %.1f s: %.0f answers/s; delay of a send p50 %.1f ms, p95 %.1f ms; "
-      "log-in p95 %.1f ms%s\n",
-      title, figures.answers, figures.seconds, figures.answers / figures.seconds, Percentile(figures.delays, 0.50),
-      Percentile(figures.delays, 0.95), Percentile(figures.connections, 0.95),
+      "%s: %d answers in %.1f s: %.0f answers/s with the log-ins, %.0f answers/s sending alone; "
+      "delay of a send p50 %.1f ms, p95 %.1f ms; %zu log-ins, p50 %.1f ms, p95 %.1f ms (%.0f%% of the "
+      "connections' time)%s\n",
+      title, figures.answers, figures.seconds, figures.answers / figures.seconds,
+      figures.answers / (sending / kConnections), Percentile(figures.delays, 0.50), Percentile(figures.delays, 0.95),
+      figures.connections.size(), Percentile(figures.connections, 0.50), Percentile(figures.connections, 0.95),
+      100 * connecting / (connecting + sending),
       figures.failures > 0 ? (" (" + std::to_string(figures.failures) + " failures)").c_str() : "");
 }
 
