@@ -49,7 +49,8 @@ Failure ConnectionFailure(const Parameters& parameters, const QSqlError& error) 
   }
   keywords.push_back(nullptr);
   values.push_back(nullptr);
-  const std::string detail = ToUtf8(error.databaseText().isEmpty() ? error.text() : error.databaseText());
+  const std::string detail =
+      ToUtf8((error.databaseText().isEmpty() ? error.text() : error.databaseText()).simplified());
   switch (PQpingParams(keywords.data(), values.data(), 0)) {
     case PQPING_OK: return {ServerError::kCredentialsRefused, detail};
     case PQPING_NO_ATTEMPT: return {ServerError::kBadAddress, detail};
@@ -149,7 +150,7 @@ bool PgConnection::IsBroken() const {
 
 Failure PgConnection::FailureOf(const QSqlError& error) const {
   const QString code = error.nativeErrorCode();
-  const std::string detail = ToUtf8(code + QStringLiteral(": ") + error.databaseText());
+  const std::string detail = ToUtf8(code + QStringLiteral(": ") + error.databaseText().simplified());
   // No SQLSTATE: libpq's own error, not the server's answer. The connection
   // failed under the request (a write to a closed socket is reported so
   // before libpq marks the connection bad).
