@@ -156,16 +156,17 @@ T Need(classroom::Result<T, classroom::AdminFailure> result, const char* what) {
 std::vector<Pupil> SetUpSchool(classroom::Administration& admin) {
   Need(admin.Init(), "init");
   Need(admin.AddTeacher("load_teacher", classroom::RoleOrigin::kCreate), "teacher add");
-  classroom::AssignmentSpec spec;
-  spec.tenses = {0, 2, 5};
-  spec.length = classroom::QuestionCount{kAnswersEach};
-  spec.deadline = std::chrono::year(2031) / 6 / 30;
+  classroom::AssignmentSettings settings;
+  settings.tenses = {0, 2, 5};
+  settings.length = classroom::QuestionCount{kAnswersEach};
+  settings.deadline = std::chrono::year(2031) / 6 / 30;
   std::vector<Pupil> pupils;
   for (int i = 0; i < kPupils; ++i) {
     const std::string className = "load_" + std::to_string(i / kClassSize);
     if (i % kClassSize == 0) Need(admin.AddClass(className, "load_teacher"), "class add");
-    const classroom::AssignmentId assignment =
-        i % kClassSize == 0 ? Need(admin.AddAssignment(className, spec), "assignment add") : pupils.back().assignment;
+    const classroom::AssignmentId assignment = i % kClassSize == 0
+                                                   ? Need(admin.AddAssignment(className, settings), "assignment add")
+                                                   : pupils.back().assignment;
     char login[16];
     std::snprintf(login, sizeof login, "load_p%04d", i);
     auto made = Need(admin.AddStudent(className, login, classroom::RoleOrigin::kCreate), "student add");

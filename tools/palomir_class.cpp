@@ -293,14 +293,14 @@ std::optional<std::vector<std::u16string>> ListedVerbs(std::string_view list) {
   }
   if (!allKnown) return std::nullopt;
   if (verbs.empty()) {
-    PrintError(text::SpecFaultText(classroom::SpecFault::kEmptyList));
+    PrintError(text::SettingsFaultText(classroom::SettingsFault::kEmptyList));
     return std::nullopt;
   }
   return verbs;
 }
 
 // The assignment the options describe; nothing (and what is wrong said) otherwise.
-std::optional<classroom::AssignmentSpec> ReadSpec(const Invocation& invocation) {
+std::optional<classroom::AssignmentSettings> ReadSettings(const Invocation& invocation) {
   const auto tenses = invocation.Value("--tenses");
   const auto verbs = invocation.Value("--verbs");
   const auto questions = invocation.Value("--questions");
@@ -312,30 +312,30 @@ std::optional<classroom::AssignmentSpec> ReadSpec(const Invocation& invocation) 
     std::cerr << kUsage << '\n';
     return std::nullopt;
   }
-  classroom::AssignmentSpec spec;
+  classroom::AssignmentSettings settings;
   for (const std::string& tense : SplitCommas(*tenses)) {
     const std::optional<int> number = Number(tense);
     if (!number || *number >= palomir::kLearnerTenseCount) {
-      PrintError(text::SpecFaultText(classroom::SpecFault::kBadTense));
+      PrintError(text::SettingsFaultText(classroom::SettingsFault::kBadTense));
       return std::nullopt;
     }
-    spec.tenses.push_back(*number);
+    settings.tenses.push_back(*number);
   }
   if (const auto choice = classroom::VerbChoiceFromCode(*verbs); choice && *choice != classroom::VerbChoice::kList) {
-    spec.verbs = *choice;
+    settings.verbs = *choice;
   } else {
     auto listed = ListedVerbs(*verbs);
     if (!listed) return std::nullopt;
-    spec.verbs = classroom::VerbChoice::kList;
-    spec.verbList = std::move(*listed);
+    settings.verbs = classroom::VerbChoice::kList;
+    settings.verbList = std::move(*listed);
   }
   const std::optional<int> length = Number(questions ? *questions : *minutes);
   if (!length) {
-    PrintError(text::SpecFaultText(classroom::SpecFault::kBadLength));
+    PrintError(text::SettingsFaultText(classroom::SettingsFault::kBadLength));
     return std::nullopt;
   }
-  if (questions) spec.length = classroom::QuestionCount{*length};
-  else spec.length = classroom::TimeLimit{*length};
+  if (questions) settings.length = classroom::QuestionCount{*length};
+  else settings.length = classroom::TimeLimit{*length};
   const auto accentPolicy = classroom::AccentPolicyFromCode(*accents);
   const auto chosenVariety = classroom::VarietyFromCode(*variety);
   const auto date = classroom::ParseDate(*deadline);
@@ -344,29 +344,29 @@ std::optional<classroom::AssignmentSpec> ReadSpec(const Invocation& invocation) 
     return std::nullopt;
   }
   if (!date) {
-    PrintError(text::SpecFaultText(classroom::SpecFault::kBadDeadline));
+    PrintError(text::SettingsFaultText(classroom::SettingsFault::kBadDeadline));
     return std::nullopt;
   }
-  spec.accents = *accentPolicy;
-  spec.variety = *chosenVariety;
-  spec.deadline = *date;
-  if (const auto fault = classroom::FaultOf(spec)) {
-    PrintError(text::SpecFaultText(*fault));
+  settings.accents = *accentPolicy;
+  settings.variety = *chosenVariety;
+  settings.deadline = *date;
+  if (const auto fault = classroom::FaultOf(settings)) {
+    PrintError(text::SettingsFaultText(*fault));
     return std::nullopt;
   }
-  return spec;
+  return settings;
 }
 
 int AddAssignment(const Invocation& invocation) {
   const std::string& className = Argument(invocation, kAssignmentAdd, 0);
-  const std::optional<classroom::AssignmentSpec> spec = ReadSpec(invocation);
-  if (!spec) return 2;
+  const std::optional<classroom::AssignmentSettings> settings = ReadSettings(invocation);
+  if (!settings) return 2;
   int status = 0;
   auto admin = Administer(invocation, status);
   if (!admin) return status;
-  auto added = (*admin)->AddAssignment(className, *spec);
+  auto added = (*admin)->AddAssignment(className, *settings);
   if (!added) return Report(added.error(), className, className);
-  std::cout << text::AssignmentAddedText(added.value(), className, classroom::DateText(spec->deadline)) << '\n';
+  std::cout << text::AssignmentAddedText(added.value(), className, classroom::DateText(settings->deadline)) << '\n';
   return 0;
 }
 
@@ -532,15 +532,15 @@ int Results(const Invocation& invocation) {
     Table table(text::kAssignmentColumns);
     for (const classroom::AssignmentScore& score : *assignments) {
       if (assignment && score.assignment.id != *assignment) continue;
-      const classroom::AssignmentSpec& spec = score.assignment.spec;
+      const classroom::AssignmentSettings& settings = score.assignment.settings;
       table.Row()
           .Number(score.assignment.id)
-          .Text(TensesText(spec.tenses))
-          .Text(text::VerbsText(spec))
-          .Text(text::LengthText(spec.length))
-          .Text(text::AccentPolicyText(spec.accents))
-          .Text(text::VarietyText(spec.variety))
-          .Text(classroom::DateText(spec.deadline))
+          .Text(TensesText(settings.tenses))
+          .Text(text::VerbsText(settings))
+          .Text(text::LengthText(settings.length))
+          .Text(text::AccentPolicyText(settings.accents))
+          .Text(text::VarietyText(settings.variety))
+          .Text(classroom::DateText(settings.deadline))
           .Number(score.pupils)
           .Number(score.answered)
           .Number(score.finished)

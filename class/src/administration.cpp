@@ -179,13 +179,14 @@ AdminResult<std::optional<NewLogin>> Administration::AddStudent(std::string_view
   return made;
 }
 
-AdminResult<AssignmentId> Administration::AddAssignment(std::string_view className, const AssignmentSpec& spec) {
-  if (auto fault = FaultOf(spec)) return AdminFailure{AdminError::kInvalidAssignment, {}, fault};
+AdminResult<AssignmentId> Administration::AddAssignment(std::string_view className,
+                                                        const AssignmentSettings& settings) {
+  if (auto fault = FaultOf(settings)) return AdminFailure{AdminError::kInvalidAssignment, {}, fault};
   PgConnection& pg = *session_->pg;
   const AdminResult<ClassId> classId = ClassIdOf(pg, className);
   if (!classId) return classId.error();
-  const auto* count = std::get_if<QuestionCount>(&spec.length);
-  const auto* limit = std::get_if<TimeLimit>(&spec.length);
+  const auto* count = std::get_if<QuestionCount>(&settings.length);
+  const auto* limit = std::get_if<TimeLimit>(&settings.length);
   auto added =
       Run(pg,
           QStringLiteral(
@@ -193,10 +194,10 @@ AdminResult<AssignmentId> Administration::AddAssignment(std::string_view classNa
               " accents, variety, deadline)"
               " VALUES (?, string_to_array(?, ',')::smallint[], ?, ARRAY(SELECT jsonb_array_elements_text(?::jsonb)),"
               " ?::integer, ?::integer, ?, ?, ?::date) RETURNING id"),
-          {static_cast<long long>(classId.value()), TensesText(spec.tenses), ToQString(CodeOf(spec.verbs)),
-           VerbsJson(spec.verbList), NullOr(count ? std::optional<long long>(count->count) : std::nullopt),
-           NullOr(limit ? std::optional<long long>(limit->minutes) : std::nullopt), ToQString(CodeOf(spec.accents)),
-           ToQString(CodeOf(spec.variety)), QString::fromStdString(DateText(spec.deadline))});
+          {static_cast<long long>(classId.value()), TensesText(settings.tenses), ToQString(CodeOf(settings.verbs)),
+           VerbsJson(settings.verbList), NullOr(count ? std::optional<long long>(count->count) : std::nullopt),
+           NullOr(limit ? std::optional<long long>(limit->minutes) : std::nullopt), ToQString(CodeOf(settings.accents)),
+           ToQString(CodeOf(settings.variety)), QString::fromStdString(DateText(settings.deadline))});
   if (!added) return ServerFailure(added.error());
   if (!added->next()) return ServerFailure({ServerError::kServerFailure, "assignment id"});
   return added->value(0).toLongLong();

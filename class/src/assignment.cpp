@@ -69,19 +69,19 @@ std::optional<VerbChoice> VerbChoiceFromCode(std::string_view code) { return Fro
 std::optional<AccentPolicy> AccentPolicyFromCode(std::string_view code) { return FromCode(kAccentCodes, code); }
 std::optional<Variety> VarietyFromCode(std::string_view code) { return FromCode(kVarietyCodes, code); }
 
-std::optional<SpecFault> FaultOf(const AssignmentSpec& spec) {
-  if (spec.tenses.empty()) return SpecFault::kNoTense;
-  for (int tense : spec.tenses)
-    if (tense < 0 || tense >= kLearnerTenseCount) return SpecFault::kBadTense;
-  const bool listed = spec.verbs == VerbChoice::kList;
-  if (listed && spec.verbList.empty()) return SpecFault::kEmptyList;
-  if (!listed && !spec.verbList.empty()) return SpecFault::kListWithoutKList;
-  if (spec.verbList.size() > kMaxListedVerbs) return SpecFault::kBadVerb;
-  for (const std::u16string& verb : spec.verbList)
+std::optional<SettingsFault> FaultOf(const AssignmentSettings& settings) {
+  if (settings.tenses.empty()) return SettingsFault::kNoTense;
+  for (int tense : settings.tenses)
+    if (tense < 0 || tense >= kLearnerTenseCount) return SettingsFault::kBadTense;
+  const bool listed = settings.verbs == VerbChoice::kList;
+  if (listed && settings.verbList.empty()) return SettingsFault::kEmptyList;
+  if (!listed && !settings.verbList.empty()) return SettingsFault::kListWithoutKList;
+  if (settings.verbList.size() > kMaxListedVerbs) return SettingsFault::kBadVerb;
+  for (const std::u16string& verb : settings.verbList)
     if (verb.empty() || verb.size() > kMaxVerbLength || verb.find(u'\0') != std::u16string::npos)
-      return SpecFault::kBadVerb;
-  if (!LengthInBounds(spec.length)) return SpecFault::kBadLength;
-  if (!spec.deadline.ok()) return SpecFault::kBadDeadline;
+      return SettingsFault::kBadVerb;
+  if (!LengthInBounds(settings.length)) return SettingsFault::kBadLength;
+  if (!settings.deadline.ok()) return SettingsFault::kBadDeadline;
   return std::nullopt;
 }
 

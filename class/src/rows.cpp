@@ -45,22 +45,22 @@ std::optional<Assignment> AssignmentFromRow(const QSqlQuery& query, int first) {
   assignment.id = column(0).toLongLong();
   assignment.classId = column(1).toLongLong();
   assignment.className = ToUtf8(column(2).toString());
-  AssignmentSpec& spec = assignment.spec;
+  AssignmentSettings& settings = assignment.settings;
   for (const QString& tense : column(3).toString().split(u',', Qt::SkipEmptyParts))
-    spec.tenses.push_back(tense.toInt());
+    settings.tenses.push_back(tense.toInt());
   const auto verbs = VerbChoiceFromCode(ToUtf8(column(4).toString()));
   const auto accents = AccentPolicyFromCode(ToUtf8(column(8).toString()));
   const auto variety = VarietyFromCode(ToUtf8(column(9).toString()));
   const auto deadline = ParseDate(ToUtf8(column(10).toString()));
   if (!verbs || !accents || !variety || !deadline) return std::nullopt;
-  spec.verbs = *verbs;
+  settings.verbs = *verbs;
   for (const QJsonValue& verb : QJsonDocument::fromJson(column(5).toString().toUtf8()).array())
-    spec.verbList.push_back(verb.toString().toStdU16String());
-  if (!column(6).isNull()) spec.length = QuestionCount{column(6).toInt()};
-  else spec.length = TimeLimit{column(7).toInt()};
-  spec.accents = *accents;
-  spec.variety = *variety;
-  spec.deadline = *deadline;
+    settings.verbList.push_back(verb.toString().toStdU16String());
+  if (!column(6).isNull()) settings.length = QuestionCount{column(6).toInt()};
+  else settings.length = TimeLimit{column(7).toInt()};
+  settings.accents = *accents;
+  settings.variety = *variety;
+  settings.deadline = *deadline;
   return assignment;
 }
 

@@ -26,15 +26,15 @@ std::string ServerErrorText(ServerError error) {
   return "le serveur a signalé une erreur";
 }
 
-std::string SpecFaultText(SpecFault fault) {
+std::string SettingsFaultText(SettingsFault fault) {
   switch (fault) {
-    case SpecFault::kNoTense: return "aucun temps donné";
-    case SpecFault::kBadTense: return "les temps vont de 0 à 20";
-    case SpecFault::kEmptyList: return "la liste de verbes est vide";
-    case SpecFault::kListWithoutKList: return "une liste de verbes ne va qu'avec --verbs LISTE";
-    case SpecFault::kBadLength: return "de 1 à 500 questions, ou de 1 à 240 minutes";
-    case SpecFault::kBadVerb: return "un verbe de la liste est vide ou trop long, ou la liste dépasse 500 verbes";
-    case SpecFault::kBadDeadline: return "l'échéance n'est pas une date";
+    case SettingsFault::kNoTense: return "aucun temps donné";
+    case SettingsFault::kBadTense: return "les temps vont de 0 à 20";
+    case SettingsFault::kEmptyList: return "la liste de verbes est vide";
+    case SettingsFault::kListWithoutKList: return "une liste de verbes ne va qu'avec --verbs LISTE";
+    case SettingsFault::kBadLength: return "de 1 à 500 questions, ou de 1 à 240 minutes";
+    case SettingsFault::kBadVerb: return "un verbe de la liste est vide ou trop long, ou la liste dépasse 500 verbes";
+    case SettingsFault::kBadDeadline: return "l'échéance n'est pas une date";
   }
   return {};
 }
@@ -62,7 +62,7 @@ std::string AdminErrorText(const AdminFailure& failure, std::string_view subject
     case AdminError::kUnknownClass: return UnknownClassText(className.empty() ? subject : className);
     case AdminError::kAlreadyInClass: return Quote(subject) + " est déjà dans la classe " + Quote(className);
     case AdminError::kInvalidAssignment:
-      return "devoir refusé : " + (failure.spec ? SpecFaultText(*failure.spec) : std::string());
+      return "devoir refusé : " + (failure.settings ? SettingsFaultText(*failure.settings) : std::string());
   }
   return {};
 }
@@ -109,15 +109,15 @@ std::string LengthText(const AssignmentLength& length) {
   return std::to_string(std::get<TimeLimit>(length).minutes) + " minutes";
 }
 
-std::string VerbsText(const AssignmentSpec& spec) {
-  switch (spec.verbs) {
+std::string VerbsText(const AssignmentSettings& settings) {
+  switch (settings.verbs) {
     case VerbChoice::kAll: return "tous";
     case VerbChoice::kIrregular: return "irréguliers";
     case VerbChoice::kRegular: return "réguliers";
     case VerbChoice::kList: break;
   }
   std::string verbs;
-  for (const std::u16string& verb : spec.verbList) {
+  for (const std::u16string& verb : settings.verbList) {
     if (!verbs.empty()) verbs += ", ";
     verbs += EncodeUtf8(verb);
   }

@@ -100,12 +100,12 @@ void ClassroomTest::SetUpClasses() {
     ASSERT_TRUE(made && made.value());
     passwords_[Login(pupil)] = made.value()->password;
   }
-  AssignmentSpec spec;
-  spec.tenses = {0, 2};
-  spec.length = QuestionCount{3};
-  spec.deadline = std::chrono::year(2031) / 6 / 30;
-  auto forA = Admin().AddAssignment("4A", spec);
-  auto forB = Admin().AddAssignment("4B", spec);
+  AssignmentSettings settings;
+  settings.tenses = {0, 2};
+  settings.length = QuestionCount{3};
+  settings.deadline = std::chrono::year(2031) / 6 / 30;
+  auto forA = Admin().AddAssignment("4A", settings);
+  auto forB = Admin().AddAssignment("4B", settings);
   ASSERT_TRUE(forA && forB);
   assignment4A = forA.value();
   assignment4B = forB.value();

@@ -90,8 +90,8 @@ TEST_F(PalomirClassTest, SetsUpAClassThatItsPupilsAndTeacherUse) {
   auto given = assignments.value()->Assignments();
   ASSERT_TRUE(given);
   ASSERT_EQ(given->size(), 1u);
-  EXPECT_EQ(given->front().spec.verbList, (std::vector<std::u16string>{u"tener", u"ser", u"ir"}));
-  EXPECT_EQ(given->front().spec.variety, Variety::kLatinAmerica);
+  EXPECT_EQ(given->front().settings.verbList, (std::vector<std::u16string>{u"tener", u"ser", u"ir"}));
+  EXPECT_EQ(given->front().settings.variety, Variety::kLatinAmerica);
 
   // The pupils answer, one of them with what a spreadsheet would compute.
   const AssignmentId id = given->front().id;

@@ -37,10 +37,10 @@ TEST_F(SchemaTest, MigratesAnOlderSchemaKeepingWhatItHolds) {
   ASSERT_TRUE(migrated) << migrated.error().server.detail;
   EXPECT_EQ(migrated.value(), (SchemaChange{1, kSchemaVersion}));
 
-  AssignmentSpec spec;
-  spec.tenses = {0};
-  spec.deadline = std::chrono::year(2031) / 1 / 31;
-  ASSERT_TRUE(Admin().AddAssignment("4A", spec));
+  AssignmentSettings settings;
+  settings.tenses = {0};
+  settings.deadline = std::chrono::year(2031) / 1 / 31;
+  ASSERT_TRUE(Admin().AddAssignment("4A", settings));
   auto ana = ConnectClassServer(Address(), {Login("ana"), pupil.value()->password});
   ASSERT_TRUE(ana) << ana.error().detail;
   auto classes = ana.value()->Classes();
@@ -117,10 +117,10 @@ TEST_F(SchemaTest, AnAdministratorNeedNotBeSuperuser) {
   ASSERT_TRUE(school.AddClass("4A", Login("t1")));
   auto pupil = school.AddStudent("4A", Login("ana"), RoleOrigin::kCreate);
   ASSERT_TRUE(pupil);
-  AssignmentSpec spec;
-  spec.tenses = {3};
-  spec.deadline = std::chrono::year(2031) / 1 / 31;
-  auto assignment = school.AddAssignment("4A", spec);
+  AssignmentSettings settings;
+  settings.tenses = {3};
+  settings.deadline = std::chrono::year(2031) / 1 / 31;
+  auto assignment = school.AddAssignment("4A", settings);
   ASSERT_TRUE(assignment);
 
   // The tables are the administrator's; the pupils and teachers see through its functions as before.

@@ -216,22 +216,22 @@ TEST_F(SyncTest, WhatTheServerCannotHoldIsMadeStorableOrRefusedBeforeSending) {
 }
 
 TEST_F(SyncTest, APupilSeesTheirClassesAssignmentsAsGiven) {
-  AssignmentSpec spec;
-  spec.tenses = {1, 6, 11};
-  spec.verbs = VerbChoice::kList;
-  spec.verbList = {u"ser", u"estar", u"ir", u"caber"};
-  spec.length = TimeLimit{15};
-  spec.accents = AccentPolicy::kLenient;
-  spec.variety = Variety::kLatinAmerica;
-  spec.deadline = std::chrono::year(2030) / 12 / 24;
-  auto added = Admin().AddAssignment("4A", spec);
+  AssignmentSettings settings;
+  settings.tenses = {1, 6, 11};
+  settings.verbs = VerbChoice::kList;
+  settings.verbList = {u"ser", u"estar", u"ir", u"caber"};
+  settings.length = TimeLimit{15};
+  settings.accents = AccentPolicy::kLenient;
+  settings.variety = Variety::kLatinAmerica;
+  settings.deadline = std::chrono::year(2030) / 12 / 24;
+  auto added = Admin().AddAssignment("4A", settings);
   ASSERT_TRUE(added);
 
   auto assignments = ConnectAs("ben")->Assignments();
   ASSERT_TRUE(assignments) << assignments.error().detail;
   ASSERT_EQ(assignments->size(), 2u);
   // By deadline: the new one first.
-  EXPECT_EQ(assignments->at(0), (Assignment{added.value(), class4A, "4A", spec}));
+  EXPECT_EQ(assignments->at(0), (Assignment{added.value(), class4A, "4A", settings}));
   EXPECT_EQ(assignments->at(1).id, assignment4A);
   auto cleos = ConnectAs("cleo")->Assignments();
   ASSERT_TRUE(cleos);

@@ -109,28 +109,28 @@ TEST(AssignmentTest, CodesAndDates) {
     EXPECT_FALSE(ParseDate(bad)) << bad;
 }
 
-TEST(AssignmentTest, FaultsOfASpec) {
-  AssignmentSpec good;
+TEST(AssignmentTest, FaultsOfItsSettings) {
+  AssignmentSettings good;
   good.tenses = {0, 20};
   good.deadline = std::chrono::year(2030) / 1 / 1;
   EXPECT_EQ(FaultOf(good), std::nullopt);
   struct Case {
-    void (*spoil)(AssignmentSpec&);
-    SpecFault fault;
+    void (*spoil)(AssignmentSettings&);
+    SettingsFault fault;
   };
   const Case cases[] = {
-      {[](AssignmentSpec& s) { s.tenses.clear(); }, SpecFault::kNoTense},
-      {[](AssignmentSpec& s) { s.tenses = {21}; }, SpecFault::kBadTense},
-      {[](AssignmentSpec& s) { s.verbs = VerbChoice::kList; }, SpecFault::kEmptyList},
-      {[](AssignmentSpec& s) { s.verbList = {u"ser"}; }, SpecFault::kListWithoutKList},
-      {[](AssignmentSpec& s) { s.length = QuestionCount{0}; }, SpecFault::kBadLength},
-      {[](AssignmentSpec& s) { s.length = TimeLimit{241}; }, SpecFault::kBadLength},
-      {[](AssignmentSpec& s) { s.deadline = std::chrono::year(2030) / 2 / 30; }, SpecFault::kBadDeadline},
+      {[](AssignmentSettings& s) { s.tenses.clear(); }, SettingsFault::kNoTense},
+      {[](AssignmentSettings& s) { s.tenses = {21}; }, SettingsFault::kBadTense},
+      {[](AssignmentSettings& s) { s.verbs = VerbChoice::kList; }, SettingsFault::kEmptyList},
+      {[](AssignmentSettings& s) { s.verbList = {u"ser"}; }, SettingsFault::kListWithoutKList},
+      {[](AssignmentSettings& s) { s.length = QuestionCount{0}; }, SettingsFault::kBadLength},
+      {[](AssignmentSettings& s) { s.length = TimeLimit{241}; }, SettingsFault::kBadLength},
+      {[](AssignmentSettings& s) { s.deadline = std::chrono::year(2030) / 2 / 30; }, SettingsFault::kBadDeadline},
   };
   for (const Case& test : cases) {
-    AssignmentSpec spec = good;
-    test.spoil(spec);
-    EXPECT_EQ(FaultOf(spec), test.fault);
+    AssignmentSettings settings = good;
+    test.spoil(settings);
+    EXPECT_EQ(FaultOf(settings), test.fault);
   }
 }
 

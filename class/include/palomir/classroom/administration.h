@@ -29,13 +29,13 @@ enum class AdminError {
   kClassExists,
   kUnknownClass,
   kAlreadyInClass,
-  kInvalidAssignment,  // see AdminFailure::spec
+  kInvalidAssignment,  // see AdminFailure::settings
 };
 
 struct AdminFailure {
   AdminError error = AdminError::kServer;
-  Failure server;                 // with kServer
-  std::optional<SpecFault> spec;  // with kInvalidAssignment
+  Failure server;                         // with kServer
+  std::optional<SettingsFault> settings;  // with kInvalidAssignment
 
   bool operator==(const AdminFailure&) const = default;
 };
@@ -79,7 +79,7 @@ class Administration {
   AdminResult<ClassId> AddClass(std::string_view name, std::string_view teacher);
   AdminResult<std::optional<NewLogin>> AddStudent(std::string_view className, std::string_view login,
                                                   RoleOrigin origin);
-  AdminResult<AssignmentId> AddAssignment(std::string_view className, const AssignmentSpec& spec);
+  AdminResult<AssignmentId> AddAssignment(std::string_view className, const AssignmentSettings& settings);
 
  private:
   struct Session;

@@ -41,7 +41,7 @@ struct TimeLimit {
 using AssignmentLength = std::variant<QuestionCount, TimeLimit>;
 
 // What an assignment asks, as a teacher gives it.
-struct AssignmentSpec {
+struct AssignmentSettings {
   std::vector<int> tenses;  // 0..20, the numbering of palomir-conjugate --tsv
   VerbChoice verbs = VerbChoice::kAll;
   std::vector<std::u16string> verbList;  // with kList only
@@ -50,7 +50,7 @@ struct AssignmentSpec {
   Variety variety = Variety::kSpain;
   std::chrono::year_month_day deadline{};  // the last day it may be done
 
-  bool operator==(const AssignmentSpec&) const = default;
+  bool operator==(const AssignmentSettings&) const = default;
 };
 
 // The bounds the server holds an assignment to.
@@ -58,15 +58,15 @@ inline constexpr int kMaxQuestions = 500;
 inline constexpr int kMaxMinutes = 240;
 inline constexpr std::size_t kMaxListedVerbs = 500;
 
-enum class SpecFault { kNoTense, kBadTense, kEmptyList, kListWithoutKList, kBadLength, kBadVerb, kBadDeadline };
+enum class SettingsFault { kNoTense, kBadTense, kEmptyList, kListWithoutKList, kBadLength, kBadVerb, kBadDeadline };
 
-std::optional<SpecFault> FaultOf(const AssignmentSpec& spec);
+std::optional<SettingsFault> FaultOf(const AssignmentSettings& settings);
 
 struct Assignment {
   AssignmentId id = 0;
   ClassId classId = 0;
   std::string className;
-  AssignmentSpec spec;
+  AssignmentSettings settings;
 
   bool operator==(const Assignment&) const = default;
 };

@@ -17,7 +17,7 @@ std::string ServerErrorText(ServerError error);
 // Why an administration step was refused; `subject` is the login or class
 // name it was about, `className` the class (when there is one).
 std::string AdminErrorText(const AdminFailure& failure, std::string_view subject, std::string_view className);
-std::string SpecFaultText(SpecFault fault);
+std::string SettingsFaultText(SettingsFault fault);
 
 std::string SchemaChangeText(const SchemaChange& change);
 std::string TeacherAddedText(std::string_view login);
@@ -48,7 +48,7 @@ inline constexpr std::array<std::string_view, 10> kAnswerColumns = {
 // "20 questions", "15 minutes".
 std::string LengthText(const AssignmentLength& length);
 // "tous", "irréguliers", "réguliers", or the listed verbs.
-std::string VerbsText(const AssignmentSpec& spec);
+std::string VerbsText(const AssignmentSettings& settings);
 std::string AccentPolicyText(AccentPolicy policy);
 std::string VarietyText(Variety variety);
 // A wrong answer not sorted into a kind of mistake.
