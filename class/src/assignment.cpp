@@ -75,7 +75,7 @@ std::optional<SettingsFault> FaultOf(const AssignmentSettings& settings) {
     if (tense < 0 || tense >= kLearnerTenseCount) return SettingsFault::kBadTense;
   const bool listed = settings.verbs == VerbChoice::kList;
   if (listed && settings.verbList.empty()) return SettingsFault::kEmptyList;
-  if (!listed && !settings.verbList.empty()) return SettingsFault::kListWithoutKList;
+  if (!listed && !settings.verbList.empty()) return SettingsFault::kUnusedList;
   if (settings.verbList.size() > kMaxListedVerbs) return SettingsFault::kBadVerb;
   for (const std::u16string& verb : settings.verbList)
     if (verb.empty() || verb.size() > kMaxVerbLength || verb.find(u'\0') != std::u16string::npos)

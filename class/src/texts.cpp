@@ -31,7 +31,7 @@ std::string SettingsFaultText(SettingsFault fault) {
     case SettingsFault::kNoTense: return "aucun temps donné";
     case SettingsFault::kBadTense: return "les temps vont de 0 à 20";
     case SettingsFault::kEmptyList: return "la liste de verbes est vide";
-    case SettingsFault::kListWithoutKList: return "une liste de verbes ne va qu'avec --verbs LISTE";
+    case SettingsFault::kUnusedList: return "une liste de verbes ne va qu'avec --verbs LISTE";
     case SettingsFault::kBadLength: return "de 1 à 500 questions, ou de 1 à 240 minutes";
     case SettingsFault::kBadVerb: return "un verbe de la liste est vide ou trop long, ou la liste dépasse 500 verbes";
     case SettingsFault::kBadDeadline: return "l'échéance n'est pas une date";

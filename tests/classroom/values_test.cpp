@@ -122,7 +122,7 @@ TEST(AssignmentTest, FaultsOfItsSettings) {
       {[](AssignmentSettings& s) { s.tenses.clear(); }, SettingsFault::kNoTense},
       {[](AssignmentSettings& s) { s.tenses = {21}; }, SettingsFault::kBadTense},
       {[](AssignmentSettings& s) { s.verbs = VerbChoice::kList; }, SettingsFault::kEmptyList},
-      {[](AssignmentSettings& s) { s.verbList = {u"ser"}; }, SettingsFault::kListWithoutKList},
+      {[](AssignmentSettings& s) { s.verbList = {u"ser"}; }, SettingsFault::kUnusedList},
       {[](AssignmentSettings& s) { s.length = QuestionCount{0}; }, SettingsFault::kBadLength},
       {[](AssignmentSettings& s) { s.length = TimeLimit{241}; }, SettingsFault::kBadLength},
       {[](AssignmentSettings& s) { s.deadline = std::chrono::year(2030) / 2 / 30; }, SettingsFault::kBadDeadline},

@@ -58,7 +58,7 @@ inline constexpr int kMaxQuestions = 500;
 inline constexpr int kMaxMinutes = 240;
 inline constexpr std::size_t kMaxListedVerbs = 500;
 
-enum class SettingsFault { kNoTense, kBadTense, kEmptyList, kListWithoutKList, kBadLength, kBadVerb, kBadDeadline };
+enum class SettingsFault { kNoTense, kBadTense, kEmptyList, kUnusedList, kBadLength, kBadVerb, kBadDeadline };
 
 std::optional<SettingsFault> FaultOf(const AssignmentSettings& settings);
 
