@@ -38,6 +38,7 @@ bench: deps
 	@echo "== lexicon, first use"; build/bench/bench/palomir-lexicon-probe
 	@echo "== French-Spanish pair, first use"; build/bench/bench/palomir-meanings-probe
 	@echo "== voice, first use"; build/bench/bench/palomir-speech-probe
+	@echo "== class server, a school at once"; build/bench/bench/palomir-class-load-probe
 
 fuzz: deps
 	cmake --preset fuzz >/dev/null
