@@ -84,10 +84,17 @@ void ComposeAccents(std::u16string& text) {
   text.resize(kept);
 }
 
+void LowerCaseAndCompose(std::u16string& text) {
+  // Every letter a composition starts from lower-cases to a letter the table
+  // composes into a lower-case letter, and lower-casing is settled after one
+  // pass: nothing is left for a second call to change.
+  LowerCaseInPlace(text);
+  ComposeAccents(text);
+}
+
 void NormalizeVerb(std::u16string_view verb, std::u16string& out) {
   out.assign(Trim(verb));
-  ComposeAccents(out);
-  LowerCaseInPlace(out);
+  LowerCaseAndCompose(out);
 }
 
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes) {
