@@ -85,9 +85,9 @@ void ComposeAccents(std::u16string& text) {
 }
 
 void LowerCaseAndCompose(std::u16string& text) {
-  // Every letter a composition starts from lower-cases to a letter the table
-  // composes into a lower-case letter, and lower-casing is settled after one
-  // pass: nothing is left for a second call to change.
+  // Lower-casing leaves only lower-case letters to compose, each composes into
+  // a lower-case letter, and a lower-case letter is its own lower case: a
+  // second call finds nothing to change.
   LowerCaseInPlace(text);
   ComposeAccents(text);
 }
