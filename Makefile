@@ -4,14 +4,14 @@
 VERBS ?= hablar
 # Benchmarks: medians of 10 repetitions of at least 0.2 s each.
 BENCH_FLAGS ?= --benchmark_repetitions=10 --benchmark_report_aggregates_only=true --benchmark_min_time=0.2
-# Seconds each fuzz target runs under `make fuzz` (`make test` runs each for 20).
+# Seconds each fuzz target explores under `make fuzz`.
 FUZZ_SECONDS ?= 60
 
 run: build
 	./build/dev/app/palomir
 
 # The layout of the sources, the normal suite, the same suite under the
-# sanitizers, then a short run of every fuzz target.
+# sanitizers, then every fuzz target on its kept inputs and a fixed run.
 test: check-format test-dev test-asan test-fuzz
 
 check-format: deps
@@ -28,7 +28,7 @@ test-asan: deps
 test-fuzz: deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
-	PALOMIR_FUZZ_SECONDS=20 ctest --preset fuzz
+	env -u PALOMIR_FUZZ_SECONDS ctest --preset fuzz
 
 bench: deps
 	cmake --preset bench >/dev/null
@@ -40,6 +40,8 @@ bench: deps
 	@echo "== voice, first use"; build/bench/bench/palomir-speech-probe
 	@echo "== class server, a school at once"; build/bench/bench/palomir-class-load-probe
 
+# Exploration: fresh random inputs for FUZZ_SECONDS; what it finds is in
+# build/fuzz/fuzz/work/<target>/findings/.
 fuzz: deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz
