@@ -12,6 +12,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <variant>
@@ -163,11 +164,11 @@ void PrintCalibration(const std::string& file, const std::string& strategy, cons
   const auto [constantAll, constantAuc] = loss(constant, outcomes);
   const auto [ownLoss, ownAuc] = loss(own, outcomes);
   char line[256];
-  std::snprintf(line, sizeof line, "%-16s %-8s %6zu  %5.1f %%   %.3f        %.3f %.3f", file.c_str(), strategy.c_str(),
+  std::snprintf(line, sizeof line, "%-16s %-8s %7zu %6.1f%% %9.3f %9.3f %6.3f |", file.c_str(), strategy.c_str(),
                 outcomes.size(), 100 * rights / static_cast<double>(outcomes.size()), constantAll, ownLoss, ownAuc);
   std::cout << line;
   if (predicted.empty()) {
-    std::cout << "   (no predictions)\n";
+    std::cout << " (no predictions)\n";
     return;
   }
   double predictedRights = 0;
@@ -176,7 +177,7 @@ void PrintCalibration(const std::string& file, const std::string& strategy, cons
   const auto [modelLoss, modelAuc] = loss(predicted, predictedOutcomes);
   const auto [baseLoss, baseAuc] = loss(sameConstant, predictedOutcomes);
   (void)baseAuc;
-  std::snprintf(line, sizeof line, "   %6zu  %.3f  %.3f %.3f\n", predicted.size(), baseLoss, modelLoss, modelAuc);
+  std::snprintf(line, sizeof line, " %7zu %9.3f %9.3f %6.3f\n", predicted.size(), baseLoss, modelLoss, modelAuc);
   std::cout << line;
 }
 
@@ -268,12 +269,37 @@ int main(int argc, char** argv) {
         break;
       }
 
+  // What transfer can reach at best: held-out irregular forms whose
+  // irregularity a practised verb ending alike shares.
+  std::string reachable;
+  const std::set<std::u16string> heldOutVerbs(design.heldOut.begin(), design.heldOut.end());
+  for (std::size_t file = 0; file < files.size(); ++file) {
+    std::set<int> practisedMemberships;
+    for (const Cell& cell : maps[file].Cells())
+      if (cell.Irregular() && !heldOutVerbs.contains(cell.forms.verb)) practisedMemberships.insert(cell.membership);
+    int forms = 0;
+    int withAnalogy = 0;
+    for (const Cell& cell : maps[file].Cells()) {
+      if (!cell.Irregular() || !heldOutVerbs.contains(cell.forms.verb)) continue;
+      ++forms;
+      const auto analogies = maps[file].Analogies(cell.membership);
+      withAnalogy += std::ranges::any_of(analogies, [&](int m) { return practisedMemberships.contains(m); });
+    }
+    char text[96];
+    std::snprintf(text, sizeof text, "%s%s %d of %d", reachable.empty() ? "" : ", ", files[file].name.c_str(),
+                  withAnalogy, forms);
+    reachable += text;
+  }
+
   std::cout << "Learning effect: " << options.learners << " simulated learners per learner file and strategy, "
             << design.days << " days of " << design.questionsPerDay << " questions through palomir-practice, "
             << "examined on day " << design.days + 1 << ".\n"
             << "Scope: tenses 0-5, every person, " << design.practised.size() << " practised verbs of the pool; "
             << design.heldOut.size() << " held-out verbs of the pool (" << irregularHeldOut
             << " irregular), never asked.\n"
+            << "Held-out irregular forms that share their irregularity with a practised verb ending alike (the most "
+               "transfer can reach): "
+            << reachable << ".\n"
             << "Share of forms recalled (mean chance of recall, no slips), % ± 95 % interval across learners.\n\n";
   std::printf("%-16s %-8s", "learner file", "strategy");
   for (const auto& [name, measure] : kMeasures) std::printf("  %-19s", name);
@@ -310,9 +336,11 @@ int main(int argc, char** argv) {
     std::printf("\n");
   }
 
-  std::cout << "\nCalibration on the answers given (log loss, lower is better; AUC):\n"
-            << "learner file     strategy answers  right     constant     learner's own   "
-            << "predicted  constant  model AUC\n";
+  std::cout
+      << "\nCalibration on the answers given: log loss (lower is better) and AUC of a constant, the learners' own "
+         "chances and the strategy's predictions:\n";
+  std::printf("%-16s %-8s %7s %7s %9s %9s %6s | %7s %9s %9s %6s\n", "learner file", "strategy", "answers", "right",
+              "constant", "own", "AUC", "scored", "constant", "predicted", "AUC");
   for (const auto& [key, group] : groups) PrintCalibration(files[key.first].name, key.second, group);
 
   int disagreements = 0;
