@@ -29,6 +29,7 @@
 #include "palomir/text.h"
 #include "palomir/version.h"
 #include "palomir/vocabulary.h"
+#include "verdict_line.h"
 
 namespace {
 
@@ -420,10 +421,7 @@ void PrintCheck(const Cell& cell) {
   palomir::Conjugate(cell.verb, cell.person, cell.tense, question.expected);
   const palomir::drill::Verdict verdict =
       palomir::drill::JudgeAnswer(cell.answer, question, palomir::drill::AccentCheck::kStrict);
-  std::u16string message;
-  for (const std::u16string& line : verdict.lines) message += (message.empty() ? u"" : u" ") + line;
-  std::cout << (verdict.Counts() ? "right" : "wrong") << '\t' << palomir::drill::MistakeCode(verdict.mistake) << '\t'
-            << EncodeUtf8(message) << '\n';
+  std::cout << palomir::tools::VerdictLine(verdict) << '\n';
 }
 
 int main(int argc, char** argv) {
