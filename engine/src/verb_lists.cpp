@@ -14,7 +14,10 @@ namespace {
 // clang-format off
 
 // Stem changes. A verb whose ending tells its change (-sentir, -pedir,
-// -torcer...) is not listed: the analysis reads the ending.
+// -torcer...) is not listed: the analysis reads the ending. A prefixed verb
+// is listed as the Real Academia's dictionary conjugates it (acolgar,
+// desnegar, atesar like entesar): no rule of prefixes holds, as the regular
+// descolar, destronar and desatorar show.
 constexpr std::u16string_view kDiphthongListed[] = {
     u"abeldar"sv, u"ablentar"sv, u"abnegar"sv, u"abuñolar"sv, u"acertar"sv, u"aclocar"sv, u"acolgar"sv, u"acollar"sv,
     u"acordar"sv, u"acornar"sv, u"acostar"sv, u"acrecentar"sv, u"adestrar"sv, u"aferrar"sv, u"afollar"sv, u"aforar"sv,
