@@ -181,6 +181,7 @@ VerbAnalysis Analyse(std::u16string_view verb) {
   if (facts.stressedClose != StressedClose::kNo) a.stressedClose = facts.stressedClose;
   a.patternList = facts.modelList;
   a.alsoRegular = facts.alsoRegular;
+  a.regularSenseNotPronominal = facts.regularSenseNotPronominal;
   if (const detail::VerbModel* model = a.model) {
     a.stemChange = model->stemChange;
     a.alsoRegular = a.alsoRegular || model->alsoRegular;

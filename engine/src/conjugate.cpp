@@ -39,9 +39,12 @@ std::u16string_view RewrittenVerb(std::u16string_view verb) {
 
 bool IsPronominal(std::u16string_view verb) { return verb.ends_with(u"se"sv); }
 
-// The analysis of the verb without its "se".
+// The analysis of the verb without its "se"; a pronominal verb keeps only
+// the senses that take "se".
 VerbAnalysis AnalysePlainVerb(std::u16string_view verb, bool pronominal) {
-  return Analyse(RewrittenVerb(verb.substr(0, verb.size() - (pronominal ? 2 : 0))));
+  VerbAnalysis a = Analyse(RewrittenVerb(verb.substr(0, verb.size() - (pronominal ? 2 : 0))));
+  if (pronominal && a.regularSenseNotPronominal) a.alsoRegular = false;
+  return a;
 }
 
 std::u16string Normalized(std::u16string_view verb) {

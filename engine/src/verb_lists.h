@@ -16,6 +16,7 @@ struct VerbFacts {
   Gaps gaps = Gaps::kNone;
   bool listed = false;
   bool alsoRegular = false;
+  bool regularSenseNotPronominal = false;
   bool endingsIgnored = false;
   std::int8_t modelList = -1;   // the list that names the model it follows
   std::int8_t participle = -1;  // its row among the listed participles

@@ -109,7 +109,8 @@ inline constexpr VerbModel kVerbModels[] = {
     {.verb = u"andar"sv, .compounds = Compounds::kListed, .listed = kAndarCompounds, .preterite = u"anduv"sv},
     {.verb = u"yacer"sv, .compounds = Compounds::kByEnding, .yo = u"yazgo/yazco/yago"sv, .subjunctive = &kYacerSubjunctive,
      .imperative = u"yace/yaz"sv},
-    {.verb = u"raer"sv, .yo = u"rao/raigo/rayo"sv, .subjunctive = &kRaerSubjunctive},
+    // raigo or rayo, as the Real Academia's dictionary conjugates raer: no "rao".
+    {.verb = u"raer"sv, .yo = u"raigo/rayo"sv, .subjunctive = &kRaerSubjunctive},
     {.verb = u"roer"sv, .compounds = Compounds::kListed, .listed = kRoerCompounds, .yo = u"roo/roigo/royo"sv,
      .subjunctive = &kRoerSubjunctive},
     {.verb = u"abrir"sv, .compounds = Compounds::kListed, .listed = kAbrirCompounds, .participle = u"abierto"sv},

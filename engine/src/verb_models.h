@@ -35,7 +35,7 @@ struct VerbModel {
   std::span<const std::u16string_view> listed = {};
   StemChange stemChange = StemChange::kNone;
 
-  std::u16string_view yo = {};               // present yo form(s): "tengo", "rao/raigo/rayo"
+  std::u16string_view yo = {};               // present yo form(s): "tengo", "raigo/rayo"
   std::u16string_view stressedStem = {};     // present stem under the stress, where no rule gives it
   std::u16string_view subjunctiveStem = {};  // where the subjunctive is not built on the yo form: "sep"
   const PersonForms* present = nullptr;      // whole tenses

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     ErYoForms, PresentIndicative,
     ::testing::Values(FormCase{u"caber", kYo, u"quepo"}, FormCase{u"caber", kTu, u"cabes"},
                       FormCase{u"recoger", kYo, u"recojo"}, FormCase{u"proteger", kYo, u"protejo"},
-                      FormCase{u"ver", kYo, u"veo"}, FormCase{u"raer", kYo, u"rao/raigo/rayo"},
+                      FormCase{u"ver", kYo, u"veo"}, FormCase{u"raer", kYo, u"raigo/rayo"},
                       FormCase{u"traer", kYo, u"traigo"}, FormCase{u"equivaler", kYo, u"equivalgo"},
                       FormCase{u"vencer", kYo, u"venzo"}, FormCase{u"ejercer", kYo, u"ejerzo"},
                       FormCase{u"caer", kYo, u"caigo"}, FormCase{u"hacer", kYo, u"hago"},

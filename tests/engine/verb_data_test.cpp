@@ -73,6 +73,9 @@ TEST(VerbData, EveryListedEntryShowsWhatItsListSays) {
         EXPECT_TRUE(analysis.alsoRegular) << Name(verb);
         EXPECT_NE(analysis.stemChange, StemChange::kNone) << Name(verb) << " has no other stem";
       }
+      if (says.regularSenseNotPronominal) {
+        EXPECT_TRUE(analysis.alsoRegular) << Name(verb) << " has no regular sense to keep from its pronominal";
+      }
       if (!says.model.empty()) {
         EXPECT_EQ(ModelOf(analysis), says.model) << Name(verb);
       }

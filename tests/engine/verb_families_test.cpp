@@ -147,5 +147,70 @@ INSTANTIATE_TEST_SUITE_P(TwoForms, VerbFamily,
                                            TenseCase{u"aferrar", kYo, kPresentIndicative, u"aferro/afierro"},
                                            TenseCase{u"aferrar", kNosotros, kPresentIndicative, u"aferramos"}));
 
+// A prefixed verb takes the stem change of its base, and some verbs go like
+// acertar, each as the Real Academia's dictionary lists it: no rule of
+// prefixes holds, as descolar (cola), destronar (trono) and desatorar show.
+INSTANTIATE_TEST_SUITE_P(ListedStemChanges, VerbFamily,
+                         ::testing::Values(TenseCase{u"acolgar", kYo, kPresentIndicative, u"acuelgo"},
+                                           TenseCase{u"amostrarse", kEl, kPresentSubjunctive, u"se amuestre"},
+                                           TenseCase{u"desforzarse", kYo, kPresentIndicative, u"me desfuerzo"},
+                                           TenseCase{u"desvergonzarse", kYo, kPresentIndicative, u"me desvergüenzo"},
+                                           TenseCase{u"malsonar", kEl, kPresentIndicative, u"malsuena"},
+                                           TenseCase{u"superpoblar", kEllos, kPresentSubjunctive, u"superpueblen"},
+                                           TenseCase{u"autodefenderse", kTu, kImperative, u"autodefiéndete"},
+                                           TenseCase{u"desnegar", kYo, kPresentIndicative, u"desniego"},
+                                           TenseCase{u"superentender", kEllos, kPresentIndicative, u"superentienden"},
+                                           TenseCase{u"transterrar", kYo, kPresentSubjunctive, u"transtierre"},
+                                           TenseCase{u"aneblar", kEl, kPresentIndicative, u"aniebla"},
+                                           TenseCase{u"amelar", kYo, kPresentIndicative, u"amielo"},
+                                           TenseCase{u"enmerdarse", kEllos, kPresentIndicative, u"se enmierdan"},
+                                           TenseCase{u"atesar", kYo, kPresentIndicative, u"atieso"},
+                                           TenseCase{u"entesar", kYo, kPresentIndicative, u"entieso"},
+                                           TenseCase{u"descolar", kYo, kPresentIndicative, u"descolo"},
+                                           TenseCase{u"destronar", kYo, kPresentIndicative, u"destrono"},
+                                           TenseCase{u"desatorar", kYo, kPresentIndicative, u"desatoro"}));
+
+// The written accent of a stressed i or u beside a vowel, where a list says the stress falls there.
+INSTANTIATE_TEST_SUITE_P(ListedHiatus, VerbFamily,
+                         ::testing::Values(TenseCase{u"corporeizar", kEllos, kPresentIndicative, u"corporeízan"},
+                                           TenseCase{u"entreuntar", kYo, kPresentIndicative, u"entreúnto"},
+                                           TenseCase{u"baraustar", kTu, kPresentSubjunctive, u"baraústes"},
+                                           TenseCase{u"baraustar", kNosotros, kPresentIndicative, u"baraustamos"}));
+
+// Two verbs under one spelling: both forms, the everyday verb's first.
+INSTANTIATE_TEST_SUITE_P(TwoVerbsOneSpelling, VerbFamily,
+                         ::testing::Values(TenseCase{u"aterrar", kYo, kPresentIndicative, u"aterro/atierro"},
+                                           TenseCase{u"aterrarse", kEllos, kPresentIndicative,
+                                                     u"se aterran/se atierran"},
+                                           TenseCase{u"atestar", kEl, kPresentSubjunctive, u"ateste/atieste"},
+                                           TenseCase{u"aforar", kYo, kPresentIndicative, u"aforo/afuero"},
+                                           TenseCase{u"atorar", kTu, kImperative, u"atora/atuera"},
+                                           TenseCase{u"enrocar", kYo, kPresentSubjunctive, u"enroque/enrueque"},
+                                           TenseCase{u"follar", kEllos, kPresentIndicative, u"follan/fuellan"},
+                                           TenseCase{u"follar", kNosotros, kPresentIndicative, u"follamos"}));
+
+// Forms Spanish does not have: colarse has no regular sense, raer no "rao",
+// desvaír only the forms whose ending begins with i; weather verbs only the
+// third person singular.
+INSTANTIATE_TEST_SUITE_P(FormsThatDoNotExist, VerbFamily,
+                         ::testing::Values(TenseCase{u"colarse", kYo, kPresentIndicative, u"me cuelo"},
+                                           TenseCase{u"colarse", kEl, kPresentSubjunctive, u"se cuele"},
+                                           TenseCase{u"colarse", kTu, kImperative, u"cuélate"},
+                                           TenseCase{u"raer", kYo, kPresentSubjunctive, u"raiga/raya"},
+                                           TenseCase{u"desvaír", kNosotros, kPresentIndicative, u"desvaímos"},
+                                           TenseCase{u"desvaír", kYo, kPresentIndicative, u""},
+                                           TenseCase{u"desvaírse", kEl, kPresentSubjunctive, u""},
+                                           TenseCase{u"desvaír", kEl, kPreterite, u"desvayó"},
+                                           TenseCase{u"nevar", kEllos, kPresentIndicative, u""},
+                                           TenseCase{u"nevar", kEl, kPresentSubjunctive, u"nieve"},
+                                           TenseCase{u"desnevar", kEl, kPresentIndicative, u"desnieva"},
+                                           TenseCase{u"desnevar", kTu, kImperative, u""}));
+
+// Two participles, the regular one first, and both in the compound tenses.
+INSTANTIATE_TEST_SUITE_P(
+    TwoParticiples, VerbFamily,
+    ::testing::Values(TenseCase{u"sobreimprimir", kYo, kParticiple, u"sobreimprimido/sobreimpreso"},
+                      TenseCase{u"sobreimprimir", kEl, kPresentPerfect, u"ha sobreimprimido/ha sobreimpreso"}));
+
 }  // namespace
 }  // namespace palomir

@@ -72,8 +72,9 @@ struct VerbAnalysis {
   StemChange stemChange = StemChange::kNone;
   StressedClose stressedClose = StressedClose::kNo;
   YoForm yo = YoForm::kRegular;
-  bool yInsertion = false;   // y before an ending that does not begin with i: construyo, oyes
-  bool alsoRegular = false;  // its stem changes in one sense and not in another: colo and cuelo
+  bool yInsertion = false;                 // y before an ending that does not begin with i: construyo, oyes
+  bool alsoRegular = false;                // its stem changes in one sense and not in another: colo and cuelo
+  bool regularSenseNotPronominal = false;  // and that sense has no "se": colarse is only "me cuelo"
   Gaps gaps = Gaps::kNone;
   std::int8_t patternList = -1;  // the list that names the verb of its pattern (verb_data.h), if one does
   std::optional<std::u16string_view> listedParticiple;

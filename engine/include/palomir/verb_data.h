@@ -16,8 +16,9 @@ namespace palomir {
 struct ListedFacts {
   StemChange stemChange = StemChange::kNone;
   StressedClose stressedClose = StressedClose::kNo;
-  bool alsoRegular = false;     // its stem changes in one sense and not in another: colo and cuelo
-  bool endingsIgnored = false;  // its ending looks like that of a family it does not follow
+  bool alsoRegular = false;                // its stem changes in one sense and not in another: colo and cuelo
+  bool regularSenseNotPronominal = false;  // the sense without the stem change has no "se": me cuelo
+  bool endingsIgnored = false;             // its ending looks like that of a family it does not follow
   Gaps gaps = Gaps::kNone;
   // The verb whose pattern the list's verbs follow, for "se conjugue comme
   // ..."; empty where the other facts tell it.
