@@ -24,10 +24,10 @@ constexpr Tense kIndicative[] = {kPresentIndicative, kImperfectIndicative, kPret
                                  kFuturePerfect,     kConditionalPerfect};
 constexpr Tense kSubjunctive[] = {kPresentSubjunctive,        kImperfectSubjunctive,  kFutureSubjunctive,
                                   kPresentPerfectSubjunctive, kPluperfectSubjunctive, kFuturePerfectSubjunctive};
-constexpr Tense kImperativeAlone[] = {kImperative};
+constexpr Tense kImperatives[] = {kImperative, kNegativeImperative};
 constexpr Tense kWithoutPerson[] = {kInfinitive, kGerund, kParticiple, kCompoundInfinitive, kCompoundGerund};
 constexpr std::array<std::span<const Tense>, kTableSectionCount> kSectionTenses = {kIndicative, kSubjunctive,
-                                                                                   kImperativeAlone, kWithoutPerson};
+                                                                                   kImperatives, kWithoutPerson};
 
 std::size_t CommonPrefix(std::u16string_view a, std::u16string_view b) {
   return static_cast<std::size_t>(std::ranges::mismatch(a, b).in1 - a.begin());

@@ -216,11 +216,16 @@ std::u16string PromptText(std::u16string_view verb, Variety variety, Person pers
   prompt += u"la " + std::u16string(PersonName(person)) + u" (" +
             std::u16string(SubjectPronounIn(variety, person, tense)) + u")";
   if (tense == Tense::kImperative) prompt += u"\ndel imperativo afirmativo";
+  if (tense == Tense::kNegativeImperative) prompt += u"\ndel imperativo negativo";
   return prompt + u".";
 }
 
 std::u16string PronounNoteText(std::u16string_view verb, Person person, Tense tense) {
-  if (!verb.ends_with(u"se")) return {};
+  const bool pronominal = verb.ends_with(u"se");
+  if (tense == Tense::kNegativeImperative)
+    return pronominal ? u"Avec la négation et le pronom : no " + std::u16string(ReflexivePronoun(person)) + u" …"
+                      : std::u16string(u"Avec la négation : no …");
+  if (!pronominal) return {};
   std::u16string pronoun(ReflexivePronoun(person));
   switch (PronounPlaceIn(tense)) {
     case PronounPlace::kBefore: return u"Avec le pronom : " + pronoun + u" …";
@@ -457,6 +462,21 @@ std::u16string NotPronominalText(std::u16string_view verb, std::u16string_view f
 
 std::u16string SubjectPronounText(std::u16string_view form) {
   return u"Écris la forme seule, sans pronom sujet : " + InQuotes(form) + u".";
+}
+
+std::u16string AffirmativeAfterNoText(std::u16string_view form, bool pronounToo) {
+  if (pronounToo)
+    return u"À l'impératif négatif, on emploie le subjonctif, et le pronom se place entre no et le verbe : " +
+           InQuotes(form) + u".";
+  return u"À l'impératif négatif, on emploie le subjonctif : " + InQuotes(form) + u".";
+}
+
+std::u16string NegationMissingText(std::u16string_view form) {
+  return u"À l'impératif négatif, no se place devant le verbe : " + InQuotes(form) + u".";
+}
+
+std::u16string PronounAfterNoText(std::u16string_view form) {
+  return u"À l'impératif négatif, le pronom se place entre no et le verbe : " + InQuotes(form) + u".";
 }
 
 std::u16string PersonNameFr(Person person) {

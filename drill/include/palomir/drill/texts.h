@@ -213,7 +213,8 @@ std::u16string PromptText(std::u16string_view verb, Person person, Tense tense);
 // The same with the person named as `variety` names it: "(vos)", "(ellos, ustedes)".
 std::u16string PromptText(std::u16string_view verb, Variety variety, Person person, Tense tense);
 // For a pronominal verb, a line in French under the question saying where the
-// pronoun goes ("Avec le pronom : te …"); empty for any other verb.
+// pronoun goes ("Avec le pronom : te …"); in the negative imperative, that the
+// answer starts with "no" ("Avec la négation : no …"); empty otherwise.
 std::u16string PronounNoteText(std::u16string_view verb, Person person, Tense tense);
 // The alternatives of a FormString as a learner reads them: "hubiera ou
 // hubiese", "yazco, yazgo ou yago".
@@ -267,6 +268,12 @@ std::u16string PronounAtTheEndText(std::u16string_view form);
 std::u16string PronounBeforeText(std::u16string_view form);
 std::u16string NotPronominalText(std::u16string_view verb, std::u16string_view form);
 std::u16string SubjectPronounText(std::u16string_view form);
+// The negative imperative's mistakes: the affirmative form after "no" ("no
+// ten"; `pronounToo` where its pronoun was attached as well: "no lávate"),
+// "no" left out, the pronoun out of its place ("no laves te", "te no laves").
+std::u16string AffirmativeAfterNoText(std::u16string_view form, bool pronounToo);
+std::u16string NegationMissingText(std::u16string_view form);
+std::u16string PronounAfterNoText(std::u16string_view form);
 // "l'imparfait de l'indicatif", "le passé simple": a tense's French name with its article.
 std::u16string TenseWithArticle(Tense tense);
 
