@@ -249,8 +249,10 @@ std::u16string AlternativesText(std::u16string_view forms) {
   return text;
 }
 
-std::u16string PersonColumnText(Person person, Tense tense) {
-  return FormWithoutPerson(tense).empty() ? Pronoun(person, tense) : std::u16string(u"—");
+std::u16string PersonColumnText(Person person, Tense tense) { return PersonColumnText(Variety::kSpain, person, tense); }
+
+std::u16string PersonColumnText(Variety variety, Person person, Tense tense) {
+  return FormWithoutPerson(tense).empty() ? ColumnPronounText(variety, person, tense) : std::u16string(u"—");
 }
 
 std::u16string AlmostRightText(std::u16string_view form) { return u"Presque ! On écrit : " + std::u16string(form); }
@@ -545,6 +547,10 @@ std::u16string VerbMeaningText(std::u16string_view verb, std::u16string_view fre
 }
 
 std::u16string NoFrenchTenseText(Tense spanishTense) {
+  // French has its negative imperative (n'aie pas), but the theme gives none.
+  if (spanishTense == Tense::kNegativeImperative)
+    return u"pas de forme française proposée pour ce temps : " +
+           std::u16string(TenseName(spanishTense, Language::kSpanish));
   return u"pas d'équivalent courant en français : " + std::u16string(TenseName(spanishTense, Language::kSpanish));
 }
 
@@ -553,6 +559,10 @@ std::u16string NoFrenchFormText(Tense spanishTense) {
 }
 
 std::u16string ColumnPronounText(Person person, Tense tense) { return Pronoun(person, tense); }
+
+std::u16string ColumnPronounText(Variety variety, Person person, Tense tense) {
+  return std::u16string(SubjectPronounIn(variety, person, tense));
+}
 
 std::u16string AlternativesText(std::span<const std::u16string> forms) {
   std::u16string joined;

@@ -159,6 +159,8 @@ inline constexpr std::u16string_view kConjugationButton = u"Voir la conjugaison"
 inline constexpr std::u16string_view kCloseButton = u"Fermer";
 // "yo", "usted" (imperative), or a dash for a form that has no person.
 std::u16string PersonColumnText(Person person, Tense tense);
+// The same as `variety` names the person: "vos", "ellos, ustedes".
+std::u16string PersonColumnText(Variety variety, Person person, Tense tense);
 
 // "Mes progrès".
 inline constexpr std::u16string_view kProgressWindowTitle = u"Mes progrès";
@@ -370,6 +372,8 @@ inline constexpr std::array<std::u16string_view, 4> kTableSectionsEs = {u"Indica
 // The pronoun heading a column of persons in `tense`: "yo" .. "ellos"; in the
 // imperative "tú", "usted" .. "ustedes".
 std::u16string ColumnPronounText(Person person, Tense tense);
+// The same as `variety` names the person: "vos", "ellos, ustedes".
+std::u16string ColumnPronounText(Variety variety, Person person, Tense tense);
 // The same for forms one by one.
 std::u16string AlternativesText(std::span<const std::u16string> forms);
 // "tener, impératif, 1re personne du singulier : cette forme n'existe pas".
