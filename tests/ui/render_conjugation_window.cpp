@@ -83,10 +83,11 @@ bool RenderAll(const QDir& folder) {
     window.Search(QStringLiteral("tener"));
     auto* table = Child<QTextBrowser>(window, "Table");
     emit table->anchorClicked(CellLink({palomir::Tense::kNegativeImperative, palomir::Person::kTu}));
+    // The imperatives' heading at the top of the view.
     QTextCursor imperatives = table->document()->find(QStringLiteral("Impératif"));
     imperatives.clearSelection();
-    table->setTextCursor(imperatives);
-    table->ensureCursorVisible();
+    auto* scroll = table->verticalScrollBar();
+    scroll->setValue(scroll->value() + table->cursorRect(imperatives).top() - 4);
     const std::string name = "conjugation-tener-" + std::string(VarietyKey(variety)) + ".png";
     saved = Save(window, folder, name.c_str()) && saved;
   }
