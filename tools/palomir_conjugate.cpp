@@ -60,7 +60,7 @@ constexpr const char* kFrenchPairVariable = "PALOMIR_APERTIUM_FR_ES";
 void PrintHelp() {
   std::cout << kUsage << "\n\n"
             << "Prints every form the drill accepts for each verb.\n"
-               "  --tsv          one line per tense (0..21) and person (0..5):\n"
+               "  --tsv          one line per tense (0..22) and person (0..5):\n"
                "                 verb<TAB>tense<TAB>person<TAB>forms, alternatives joined by \"/\"\n"
                "  --variety espagne|amerique|voseo\n"
                "                 the persons of a variety: espagne (the default) every one; amerique\n"

@@ -24,10 +24,10 @@ constexpr Tense kIndicative[] = {kPresentIndicative, kImperfectIndicative, kPret
                                  kFuturePerfect,     kConditionalPerfect};
 constexpr Tense kSubjunctive[] = {kPresentSubjunctive,        kImperfectSubjunctive,  kFutureSubjunctive,
                                   kPresentPerfectSubjunctive, kPluperfectSubjunctive, kFuturePerfectSubjunctive};
-constexpr Tense kImperativeAlone[] = {kImperative};
+constexpr Tense kImperatives[] = {kImperative, kNegativeImperative};
 constexpr Tense kWithoutPerson[] = {kInfinitive, kGerund, kParticiple, kCompoundInfinitive, kCompoundGerund};
 constexpr std::array<std::span<const Tense>, kTableSectionCount> kSectionTenses = {kIndicative, kSubjunctive,
-                                                                                   kImperativeAlone, kWithoutPerson};
+                                                                                   kImperatives, kWithoutPerson};
 
 std::size_t CommonPrefix(std::u16string_view a, std::u16string_view b) {
   return static_cast<std::size_t>(std::ranges::mismatch(a, b).in1 - a.begin());
@@ -66,22 +66,23 @@ std::vector<MarkedForm> MarkForms(std::u16string_view forms, std::u16string_view
   return marked;
 }
 
-TableRow MakeRow(const VerbConjugator& conjugator, const VerbConjugator& regular, Tense tense) {
+TableRow MakeRow(const VerbConjugator& conjugator, const VerbConjugator& regular, Variety variety, Tense tense) {
   PerPerson<FormString> forms;
   PerPerson<FormString> regularForms;
-  for (Person person : AllPersons()) {
-    conjugator.Conjugate(person, tense, forms[person]);
-    regular.Conjugate(person, tense, regularForms[person]);
+  const auto persons = PersonsIn(variety);
+  for (Person person : persons) {
+    ConjugateIn(conjugator, variety, person, tense, forms[person]);
+    ConjugateIn(regular, variety, person, tense, regularForms[person]);
   }
   TableRow row{tense, {}};
-  const FormString& first = forms[Person::kYo];
+  const FormString& first = forms[persons.front()];
   const bool oneForAll =
-      !HasPersons(tense) && std::ranges::all_of(forms.values, [&](const FormString& form) { return form == first; });
+      !HasPersons(tense) && std::ranges::all_of(persons, [&](Person person) { return forms[person] == first; });
   if (oneForAll) {
-    row.cells.push_back({std::nullopt, MarkForms(first, regularForms[Person::kYo])});
+    row.cells.push_back({std::nullopt, MarkForms(first, regularForms[persons.front()])});
     return row;
   }
-  for (Person person : AllPersons()) row.cells.push_back({person, MarkForms(forms[person], regularForms[person])});
+  for (Person person : persons) row.cells.push_back({person, MarkForms(forms[person], regularForms[person])});
   return row;
 }
 
@@ -113,8 +114,9 @@ const TableCell* ConjugationTable::CellAt(Cell cell) const {
     for (const TableRow& row : section.rows) {
       if (row.tense != cell.tense) continue;
       if (row.cells.size() == 1) return &row.cells.front();
-      if (!cell.person || !IsPerson(*cell.person)) return nullptr;
-      return &row.cells[static_cast<std::size_t>(Number(*cell.person))];
+      if (!cell.person) return nullptr;
+      const auto found = std::ranges::find(row.cells, cell.person, &TableCell::person);
+      return found == row.cells.end() ? nullptr : &*found;
     }
   }
   return nullptr;
@@ -128,15 +130,16 @@ std::vector<std::u16string> CellExplanation(const ConjugationTable& table, Cell 
   const std::u16string verbs[] = {table.verb};
   std::vector<std::u16string> lines = {text::AnalysisText(text::AlternativesText(cell->Texts()), true, verbs, shown)};
   // The rules of a form without person are those of any person.
-  const auto rules = text::RuleLines(VerbConjugator(table.verb), shown.AskedPerson(), shown.tense);
+  const auto rules = text::RuleLines(VerbConjugator(table.verb), table.variety, shown.AskedPerson(), shown.tense);
   lines.insert(lines.end(), rules.begin(), rules.end());
   if (rules.empty() && cell->Departs()) lines.emplace_back(text::kDepartsFromPattern);
   return lines;
 }
 
-ConjugationTable MakeConjugationTable(std::u16string_view verb) {
+ConjugationTable MakeConjugationTable(std::u16string_view verb, Variety variety) {
   ConjugationTable table;
   NormalizeVerb(verb, table.verb);
+  table.variety = variety;
   const VerbConjugator conjugator(table.verb);
   const VerbConjugator regular = conjugator.Mistaken(kRegularPattern);
   for (int mood = 0; mood < kTableSectionCount; ++mood) {
@@ -144,8 +147,8 @@ ConjugationTable MakeConjugationTable(std::u16string_view verb) {
     for (Tense tense : kSectionTenses[static_cast<std::size_t>(mood)]) {
       // A pronominal verb's participle is the plain verb's, as in its compound forms: "me he lavado".
       if (tense == Tense::kParticiple && conjugator.IsPronominal())
-        section.rows.push_back(MakeRow(conjugator.WithoutPronoun(), regular.WithoutPronoun(), tense));
-      else section.rows.push_back(MakeRow(conjugator, regular, tense));
+        section.rows.push_back(MakeRow(conjugator.WithoutPronoun(), regular.WithoutPronoun(), variety, tense));
+      else section.rows.push_back(MakeRow(conjugator, regular, variety, tense));
     }
     table.sections.push_back(std::move(section));
   }

@@ -14,11 +14,13 @@
 #include "palomir/drill/texts.h"
 #include "palomir/explain.h"
 #include "palomir/mistakes.h"
+#include "palomir/negation.h"
 #include "palomir/spelling.h"
 #include "palomir/steps.h"
 #include "palomir/stress.h"
 #include "palomir/text.h"
 #include "palomir/vocabulary.h"
+#include "palomir/voseo.h"
 
 namespace palomir::drill {
 namespace {
@@ -193,6 +195,59 @@ std::optional<Diagnosis> StemOutOfPlace(const VerbConjugator& verb, std::u16stri
   return std::nullopt;
 }
 
+// The forms of the negative imperative without their "no": tengas for no tengas.
+FormString WithoutNegation(std::u16string_view forms) {
+  FormString plain;
+  if (!forms.empty())
+    ForEachAlternative(forms, [&](std::u16string_view form) {
+      if (const auto rest = AfterNegation(form)) AppendAlternative(plain, *rest);
+    });
+  return plain;
+}
+
+// True when `typed` is a form of `plain` with `pronoun` after it, attached or
+// apart: "laves te", "lávete".
+bool PronounAfter(std::u16string_view plain, std::u16string_view pronoun, std::u16string_view typed) {
+  bool after = false;
+  ForEachAlternative(plain, [&](std::u16string_view form) {
+    after |= typed == std::u16string(form) + u" " + std::u16string(pronoun) ||
+             WithoutAccents(AttachEnclitic(form, pronoun)) == WithoutAccents(typed);
+  });
+  return after;
+}
+
+// The negative imperative's own mistakes: the affirmative form after "no"
+// ("no ten", "no lávate"), "no" left out, the pronoun out of its place.
+std::optional<Diagnosis> NegativeImperativeMistake(const VerbConjugator& verb, Person person, std::u16string_view typed,
+                                                   std::u16string_view expected) {
+  const FormString subjunctive = WithoutNegation(expected);
+  if (subjunctive.empty()) return std::nullopt;
+  const auto afterNo = AfterNegation(typed);
+  const std::u16string_view verbPart = afterNo.value_or(typed);
+  // tú's affirmative, and vos's (tené), which a learner of any variety may put after "no".
+  FormString affirmative;
+  verb.Conjugate(person, Tense::kImperative, affirmative);
+  if (person == Person::kTu) {
+    FormString vos;
+    ConjugateVos(verb, Tense::kImperative, vos);
+    if (!vos.empty()) AppendAlternative(affirmative, vos);
+  }
+  if (!affirmative.empty() && IsAlternativeOf(affirmative, verbPart) && !IsAlternativeOf(subjunctive, verbPart))
+    return Said(MistakeKind::kTense, text::AffirmativeAfterNoText(expected, verb.IsPronominal()));
+  if (!afterNo && IsAlternativeOf(subjunctive, typed))
+    return Said(MistakeKind::kTense, text::NegationMissingText(expected), false);
+  if (!verb.IsPronominal()) return std::nullopt;
+  const std::u16string_view pronoun = ReflexivePronoun(person);
+  FormString plain;
+  verb.WithoutPronoun().Conjugate(person, Tense::kPresentSubjunctive, plain);
+  if (plain.empty()) return std::nullopt;
+  const std::u16string pronounFirst = std::u16string(pronoun) + u" " + std::u16string(kNegation) + u" ";
+  const bool beforeNo = typed.starts_with(pronounFirst) && IsAlternativeOf(plain, typed.substr(pronounFirst.size()));
+  if (beforeNo || (afterNo && PronounAfter(plain, pronoun, *afterNo)))
+    return Said(MistakeKind::kReflexive, text::PronounAfterNoText(expected), false);
+  return std::nullopt;
+}
+
 }  // namespace
 
 Diagnosis Diagnose(const VerbConjugator& verb, Person person, Tense tense, std::u16string_view typedText,
@@ -208,6 +263,14 @@ Diagnosis Diagnose(const VerbConjugator& verb, Person person, Tense tense, std::
   if (IsSeveralForms(typed, expected))
     return Said(MistakeKind::kSeveralForms, text::OneFormEnoughText(expected), false);
   if (auto imperative = PresentForImperative(verb, person, tense, typed, expected)) return *imperative;
+  if (tense == Tense::kNegativeImperative) {
+    if (auto negative = NegativeImperativeMistake(verb, person, typed, expected)) return *negative;
+    // "no" in its place: what follows is diagnosed as a present subjunctive.
+    const auto afterNo = AfterNegation(typed);
+    const FormString subjunctive = WithoutNegation(expected);
+    if (afterNo && !subjunctive.empty())
+      return Diagnose(verb, person, Tense::kPresentSubjunctive, *afterNo, subjunctive);
+  }
 
   const std::vector<Cell> cells = CellsOf(verb, typed);
   // Only the accents differ, and the answer is no form of another person:

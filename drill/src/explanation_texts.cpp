@@ -101,6 +101,8 @@ constexpr StepText kStepTexts[] = {
      u"{form}."},
     {Step::kVoseoAsTu, 6, u"Avec vos, {verb} prend ici la forme de tú : {form}."},
     {Step::kVoseoFromAndar, 1, u"ir n'a pas d'impératif propre à vos : on emploie celui de andar, {form}."},
+    {Step::kNegativeImperative, 6,
+     u"À l'impératif négatif, on emploie no + le subjonctif présent, les pronoms entre no et le verbe : {form}."},
 };
 
 const StepText* TextOf(Step step, StemVerbs verbs) {
@@ -124,7 +126,8 @@ std::u16string_view WhereRaised(Tense tense) {
     case Tense::kImperfectSubjunctive:
     case Tense::kFutureSubjunctive: return u"à la 3e personne du passé simple";
     case Tense::kGerund: return u"au gérondif";
-    case Tense::kPresentSubjunctive: return u"au subjonctif présent";
+    case Tense::kPresentSubjunctive:
+    case Tense::kNegativeImperative: return u"au subjonctif présent";
     default: return u"sous l'accent";
   }
 }
@@ -172,7 +175,8 @@ std::u16string StemChangeExamples(const VerbConjugator& verb, Step step, Tense t
         {{shown, kYo}, {shown, kTu}, {shown, kEl}, {shown, kNosotros}, {shown, kVosotros}, {shown, kEllos}});
   };
   // The imperative's forms come from both presents: dormir's raise shows in the subjunctive's (durmamos).
-  std::u16string examples = present(tense == kPresentSubjunctive ? kPresentSubjunctive : kPresentIndicative);
+  const bool subjunctive = tense == kPresentSubjunctive || tense == kNegativeImperative;
+  std::u16string examples = present(subjunctive ? kPresentSubjunctive : kPresentIndicative);
   return examples.empty() && tense == kImperative ? present(kPresentSubjunctive) : examples;
 }
 

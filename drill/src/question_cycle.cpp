@@ -183,7 +183,7 @@ void QuestionCycle::Keep(const Question& asked, std::u16string typed, const Verd
                 verdict.mistake,  drill_};
   // When it cannot be kept, the history says so once (TakeNotices) and the test goes on.
   RecordAnswer(history_, answer);
-  answers_.push_back({std::move(answer), verdict.kind, verdict.note});
+  answers_.push_back({std::move(answer), verdict.kind, verdict.note, asked.variety});
 }
 
 void QuestionCycle::InsertLetter(std::u16string_view letter) {

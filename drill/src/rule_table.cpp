@@ -143,6 +143,9 @@ constexpr RuleRow kRows[] = {
      {u"mantener", u"prever"}, At(kImperative, kTu), 640},
     {"pronoun.attached", kPronoun, Step::kPronounAttached, u"", u"le pronom soudé au verbe (lávate, lavándose)",
      {u"lavarse", u"levantarse"}, At(kImperative, kTu), 650},
+    {"formation.negative-imperative", kFormation, Step::kNegativeImperative, u"",
+     u"l'impératif négatif : no + le subjonctif présent (no tengas, no te laves)",
+     {u"tener", u"lavarse"}, At(kNegativeImperative, kTu), 660},
     {"gerund.own", kIrregular, Step::kIrregularGerund, u"", u"le gérondif irrégulier (pudiendo)",
      {u"poder"}, At(kGerund), 720},
     {"participle.own", kIrregular, Step::kIrregularParticiple, u"", u"le participe passé irrégulier (hecho, escrito)",
@@ -296,8 +299,15 @@ std::optional<RuleId> Find(Step step, std::u16string_view key, std::optional<Ten
 
 bool IsCompound(Tense tense) { return AuxiliaryTense(tense).has_value(); }
 
+// The tense whose endings a form takes: a compound tense the participle's,
+// the negative imperative the present subjunctive's.
+Tense EndingTenseOf(Tense tense) {
+  if (IsCompound(tense)) return kParticiple;
+  return tense == kNegativeImperative ? kPresentSubjunctive : tense;
+}
+
 std::optional<RuleId> EndingsOf(std::u16string_view plainVerb, Tense tense) {
-  return Find(Step::kRegularEnding, ConjugationOf(plainVerb), IsCompound(tense) ? kParticiple : tense);
+  return Find(Step::kRegularEnding, ConjugationOf(plainVerb), EndingTenseOf(tense));
 }
 
 }  // namespace

@@ -216,11 +216,16 @@ std::u16string PromptText(std::u16string_view verb, Variety variety, Person pers
   prompt += u"la " + std::u16string(PersonName(person)) + u" (" +
             std::u16string(SubjectPronounIn(variety, person, tense)) + u")";
   if (tense == Tense::kImperative) prompt += u"\ndel imperativo afirmativo";
+  if (tense == Tense::kNegativeImperative) prompt += u"\ndel imperativo negativo";
   return prompt + u".";
 }
 
 std::u16string PronounNoteText(std::u16string_view verb, Person person, Tense tense) {
-  if (!verb.ends_with(u"se")) return {};
+  const bool pronominal = verb.ends_with(u"se");
+  if (tense == Tense::kNegativeImperative)
+    return pronominal ? u"Avec la négation et le pronom : no " + std::u16string(ReflexivePronoun(person)) + u" …"
+                      : std::u16string(u"Avec la négation : no …");
+  if (!pronominal) return {};
   std::u16string pronoun(ReflexivePronoun(person));
   switch (PronounPlaceIn(tense)) {
     case PronounPlace::kBefore: return u"Avec le pronom : " + pronoun + u" …";
@@ -244,8 +249,10 @@ std::u16string AlternativesText(std::u16string_view forms) {
   return text;
 }
 
-std::u16string PersonColumnText(Person person, Tense tense) {
-  return FormWithoutPerson(tense).empty() ? Pronoun(person, tense) : std::u16string(u"—");
+std::u16string PersonColumnText(Person person, Tense tense) { return PersonColumnText(Variety::kSpain, person, tense); }
+
+std::u16string PersonColumnText(Variety variety, Person person, Tense tense) {
+  return FormWithoutPerson(tense).empty() ? ColumnPronounText(variety, person, tense) : std::u16string(u"—");
 }
 
 std::u16string AlmostRightText(std::u16string_view form) { return u"Presque ! On écrit : " + std::u16string(form); }
@@ -459,6 +466,21 @@ std::u16string SubjectPronounText(std::u16string_view form) {
   return u"Écris la forme seule, sans pronom sujet : " + InQuotes(form) + u".";
 }
 
+std::u16string AffirmativeAfterNoText(std::u16string_view form, bool pronounToo) {
+  if (pronounToo)
+    return u"À l'impératif négatif, on emploie le subjonctif, et le pronom se place entre no et le verbe : " +
+           InQuotes(form) + u".";
+  return u"À l'impératif négatif, on emploie le subjonctif : " + InQuotes(form) + u".";
+}
+
+std::u16string NegationMissingText(std::u16string_view form) {
+  return u"À l'impératif négatif, no se place devant le verbe : " + InQuotes(form) + u".";
+}
+
+std::u16string PronounAfterNoText(std::u16string_view form) {
+  return u"À l'impératif négatif, le pronom se place entre no et le verbe : " + InQuotes(form) + u".";
+}
+
 std::u16string PersonNameFr(Person person) {
   if (!IsPerson(person)) return {};
   return std::u16string(kPersonNamesFr[person]);
@@ -525,6 +547,10 @@ std::u16string VerbMeaningText(std::u16string_view verb, std::u16string_view fre
 }
 
 std::u16string NoFrenchTenseText(Tense spanishTense) {
+  // French has its negative imperative (n'aie pas), but the theme gives none.
+  if (spanishTense == Tense::kNegativeImperative)
+    return u"pas de forme française proposée pour ce temps : " +
+           std::u16string(TenseName(spanishTense, Language::kSpanish));
   return u"pas d'équivalent courant en français : " + std::u16string(TenseName(spanishTense, Language::kSpanish));
 }
 
@@ -533,6 +559,10 @@ std::u16string NoFrenchFormText(Tense spanishTense) {
 }
 
 std::u16string ColumnPronounText(Person person, Tense tense) { return Pronoun(person, tense); }
+
+std::u16string ColumnPronounText(Variety variety, Person person, Tense tense) {
+  return std::u16string(SubjectPronounIn(variety, person, tense));
+}
 
 std::u16string AlternativesText(std::span<const std::u16string> forms) {
   std::u16string joined;

@@ -57,7 +57,7 @@ bool AddressesVos(Variety variety, Person person) { return person == Person::kTu
 std::u16string_view SubjectPronounIn(Variety variety, Person person, Tense tense) {
   if (AddressesVos(variety, person)) return kVosPronoun;
   // Where vosotros is not said, the third person plural is how several people are addressed.
-  if (person == Person::kEllos && !HasVosotros(variety) && tense != Tense::kImperative) return u"ellos, ustedes";
+  if (person == Person::kEllos && !HasVosotros(variety) && !IsImperative(tense)) return u"ellos, ustedes";
   return SubjectPronoun(person, tense);
 }
 

@@ -19,6 +19,9 @@ void BuildForm(const VerbAnalysis& a, Person person, Tense tense, FormString& ou
 void PresentIndicative(const VerbAnalysis& a, Person person, FormString& out, Trace* trace);
 void PresentSubjunctive(const VerbAnalysis& a, Person person, FormString& out, Trace* trace);
 void Imperative(const VerbAnalysis& a, Person person, FormString& out, Trace* trace);
+// The present subjunctive's form, "no" left to the caller: it goes before the
+// pronoun of a pronominal verb.
+void NegativeImperative(const VerbAnalysis& a, Person person, FormString& out, Trace* trace);
 void Preterite(const VerbAnalysis& a, Person person, FormString& out, Trace* trace);
 void PastSubjunctive(const VerbAnalysis& a, Person person, Tense tense, FormString& out, Trace* trace);
 void ImperfectIndicative(const VerbAnalysis& a, Person person, FormString& out, Trace* trace);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "build.h"
+#include "palomir/negation.h"
 #include "palomir/spelling.h"
 #include "palomir/stress.h"
 #include "palomir/text.h"
@@ -142,6 +143,7 @@ void BuildForm(const VerbAnalysis& a, Person person, Tense tense, FormString& ou
     case Tense::kImperfectSubjunctive:
     case Tense::kFutureSubjunctive: return PastSubjunctive(a, person, tense, out, trace);
     case Tense::kImperative: return Imperative(a, person, out, trace);
+    case Tense::kNegativeImperative: return NegativeImperative(a, person, out, trace);
     case Tense::kGerund: return Gerund(a, out, trace);
     case Tense::kParticiple: return Participle(a, out, trace);
     case Tense::kPresentPerfect:
@@ -193,6 +195,7 @@ void Answer(std::u16string_view verb, bool pronominal, bool usable, const VerbAn
     ConjugateAnalysed(a, person, tense, out, trace);
   }
   if (!auxiliary) SettleMonosyllables(out, trace);
+  if (tense == Tense::kNegativeImperative) Negate(out);  // before the pronoun: no te laves
 }
 
 }  // namespace

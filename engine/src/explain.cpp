@@ -61,6 +61,8 @@ void DescribeSteps(const VerbConjugator& conjugator, const Trace& trace, Explana
   // The forms a step borrows are those of the verb without "se".
   const VerbConjugator plain = conjugator.WithoutPronoun();
   const std::u16string_view pronoun = ReflexivePronoun(person);
+  // The forms a step of the negative imperative borrows are the subjunctive's, without "no".
+  const Tense borrowing = tense == Tense::kNegativeImperative ? Tense::kPresentSubjunctive : tense;
 
   for (Step step : trace.Steps()) {
     const auto seen = std::ranges::find(explanation.steps, step, &ExplainedStep::step);
@@ -76,7 +78,7 @@ void DescribeSteps(const VerbConjugator& conjugator, const Trace& trace, Explana
       case Step::kYoOwn:
       case Step::kFromYoStem:
         described.text = FirstForm(plain, Person::kYo, Tense::kPresentIndicative);
-        plain.Conjugate(person, tense, described.extra);
+        plain.Conjugate(person, borrowing, described.extra);
         break;
       case Step::kFromPresentTu:
         described.text = FirstForm(plain, Person::kTu, Tense::kPresentIndicative);

@@ -81,6 +81,8 @@ std::span<const GapRule> RulesOf(Gaps gaps) {
 
 bool IsGap(Gaps gaps, Person person, Tense tense) {
   if (gaps == Gaps::kNone || tense == kInfinitive) return false;
+  // An order not to do: where the verb gives orders and has a subjunctive.
+  if (tense == kNegativeImperative) return IsGap(gaps, person, kImperative) || IsGap(gaps, person, kPresentSubjunctive);
   for (const GapRule& rule : RulesOf(gaps))
     if ((rule.tenses >> Number(tense) & 1u) && !(rule.persons >> Number(person) & 1u)) return true;
   return false;

@@ -1,6 +1,7 @@
 // Imperative (affirmative): the tú form is the present without its s, or one
 // of its own; vosotros is the infinitive with d for r; usted, nosotros and
-// ustedes are the present subjunctive's.
+// ustedes are the present subjunctive's. The negative imperative is the
+// present subjunctive in every person but yo.
 #include <algorithm>
 
 #include "build.h"
@@ -41,6 +42,16 @@ void Imperative(const VerbAnalysis& a, Person person, FormString& out, Trace* tr
       PresentSubjunctive(a, person, out, trace);
       return;
   }
+}
+
+void NegativeImperative(const VerbAnalysis& a, Person person, FormString& out, Trace* trace) {
+  out.clear();
+  if (std::ranges::find(PersonsOf(Tense::kNegativeImperative), person) == PersonsOf(Tense::kNegativeImperative).end()) {
+    Note(trace, Step::kGap);
+    return;
+  }
+  Note(trace, Step::kNegativeImperative);
+  BuildForm(a, person, Tense::kPresentSubjunctive, out, trace);
 }
 
 }  // namespace palomir::detail

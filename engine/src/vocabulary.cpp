@@ -79,6 +79,8 @@ constexpr TenseRow kTenses[] = {
     // What each question shows, never what it asks.
     {kInfinitive, u"Infinitif", u"Infinitivo",
      kNoPerson, !kOffered, kAttached, kSimple},
+    {kNegativeImperative, u"Impératif négatif", u"Imperativo negativo",
+     kAllButYo, kOffered, kBefore, kSimple},
 };
 // clang-format on
 
@@ -200,6 +202,8 @@ std::span<const Person> PersonsOf(Tense tense) {
 
 bool HasPersons(Tense tense) { return !PersonsOf(tense).empty(); }
 
+bool IsImperative(Tense tense) { return tense == Tense::kImperative || tense == Tense::kNegativeImperative; }
+
 Cell CellOf(Person person, Tense tense) {
   return {tense, HasPersons(tense) ? std::optional<Person>(person) : std::nullopt};
 }
@@ -230,7 +234,7 @@ std::u16string_view SubjectPronoun(Person person) {
 std::u16string_view SubjectPronoun(Person person, Tense tense) {
   const PersonRow* row = RowOf(person);
   if (row == nullptr) return {};
-  return tense == Tense::kImperative ? row->imperative : row->pronouns.front();
+  return IsImperative(tense) ? row->imperative : row->pronouns.front();
 }
 
 std::span<const std::u16string_view> SubjectPronouns(Person person) {

@@ -7,6 +7,9 @@
 //     (tened: tené); ir has none and takes andar's, "andá";
 //   present subjunctive: the tú form, the voseo form from vosotros's accepted
 //     after it (tengas/tengás);
+//   negative imperative: "no" + that subjunctive, "no tengas", with "no
+//     tengás" accepted after it: the grammar (4.7) and the dictionary of
+//     doubts ("voseo") record the voseo subjunctive chiefly in negative orders;
 //   other tenses: the tú form (hablaste, not "hablastes").
 #include "palomir/voseo.h"
 
@@ -14,6 +17,7 @@
 #include <string_view>
 
 #include "explain_steps.h"
+#include "palomir/negation.h"
 #include "palomir/stress.h"
 
 using namespace std::string_view_literals;
@@ -114,6 +118,13 @@ void PlainVos(const VerbConjugator& verb, const VerbConjugator& plain, Tense ten
       Note(trace, out == tu ? Step::kVoseoAsTu : Step::kVoseoSubjunctive);
       return;
     }
+    case Tense::kNegativeImperative:
+      verb.Conjugate(Person::kTu, tense, out);  // none where the verb gives no orders (soler)
+      if (out.empty()) return;
+      Note(trace, Step::kNegativeImperative);
+      PlainVos(verb, plain, Tense::kPresentSubjunctive, out, trace);
+      Negate(out);
+      return;
     default:
       verb.Conjugate(Person::kTu, tense, out, trace);
       if (!out.empty()) Note(trace, Step::kVoseoAsTu);

@@ -46,6 +46,8 @@ std::string PronounFault(const FormString& form, Person person, Tense tense) {
       placed = alternative.starts_with(u"habiéndose ");
     } else if (tense == kGerund) {
       placed = alternative.ends_with(u"se");
+    } else if (tense == kNegativeImperative) {
+      placed = alternative.starts_with(u"no " + pronoun + u' ');
     } else if (tense == kImperative) {
       placed = alternative.ends_with(person == kNosotros ? u"nos" : person == kVosotros ? u"os" : pronoun);
     } else {

@@ -130,7 +130,16 @@ INSTANTIATE_TEST_SUITE_P(
         CellRules{u"lavarse", kPresentIndicative, kYo, {"ending.present.ar", "pronoun.before"}},
         CellRules{u"tener", kPresentSubjunctive, kYo, {"ending.present-subjunctive.er", "formation.subjunctive"}},
         CellRules{u"aislar", kPresentIndicative, kYo, {"ending.present.ar", "accent.hiatus"}},
-        CellRules{u"mantener", kPreterite, kYo, {"ending.preterite.er", "formation.prefixed", "preterite.uv"}}));
+        CellRules{u"mantener", kPreterite, kYo, {"ending.preterite.er", "formation.prefixed", "preterite.uv"}},
+        CellRules{u"tener",
+                  kNegativeImperative,
+                  kTu,
+                  {"ending.present-subjunctive.er", "formation.subjunctive", "formation.negative-imperative"}},
+        CellRules{u"lavarse",
+                  kNegativeImperative,
+                  kTu,
+                  {"ending.present-subjunctive.ar", "formation.subjunctive", "pronoun.before",
+                   "formation.negative-imperative"}}));
 
 TEST(RuleTableTest, RuleTextIsTheVerdictsLineOnTheModel) {
   const Rule& uv = RuleAt(*RuleOfCode("preterite.uv"));

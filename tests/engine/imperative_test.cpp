@@ -63,5 +63,44 @@ INSTANTIATE_TEST_SUITE_P(Refused, Imperative,
                                            FormCase{u"balbucir", kVosotros, u"balbucid"},
                                            FormCase{u"balbucir", kEl, u""}));
 
+using NegativeImperative = testing::TenseTable<kNegativeImperative>;
+
+TEST_P(NegativeImperative, GivesTheForms) { ExpectTheForm(); }
+
+// "no" + the present subjunctive, in every person but yo; the affirmative's own
+// forms (ten, id, vamos) play no part.
+INSTANTIATE_TEST_SUITE_P(
+    NoAndTheSubjunctive, NegativeImperative,
+    ::testing::Values(FormCase{u"hablar", kYo, u""}, FormCase{u"hablar", kTu, u"no hables"},
+                      FormCase{u"comer", kVosotros, u"no comáis"}, FormCase{u"vivir", kEllos, u"no vivan"},
+                      FormCase{u"tener", kTu, u"no tengas"}, FormCase{u"mantener", kTu, u"no mantengas"},
+                      FormCase{u"ir", kVosotros, u"no vayáis"}, FormCase{u"ir", kNosotros, u"no vayamos"},
+                      FormCase{u"ser", kTu, u"no seas"}, FormCase{u"dar", kEl, u"no dé"},
+                      FormCase{u"decir", kTu, u"no digas"}, FormCase{u"pensar", kTu, u"no pienses"},
+                      FormCase{u"dormir", kNosotros, u"no durmamos"}, FormCase{u"erguir", kTu, u"no irgas/no yergas"},
+                      FormCase{u"llegar", kTu, u"no llegues"}));
+
+// The pronoun between "no" and the verb.
+INSTANTIATE_TEST_SUITE_P(Pronominal, NegativeImperative,
+                         ::testing::Values(FormCase{u"lavarse", kTu, u"no te laves"},
+                                           FormCase{u"lavarse", kNosotros, u"no nos lavemos"},
+                                           FormCase{u"irse", kVosotros, u"no os vayáis"},
+                                           FormCase{u"ponerse", kEllos, u"no se pongan"},
+                                           FormCase{u"lavarse", kYo, u""}));
+
+// No orders where the verb gives none, nor where it has no subjunctive.
+INSTANTIATE_TEST_SUITE_P(Refused, NegativeImperative,
+                         ::testing::Values(FormCase{u"llover", kEl, u""}, FormCase{u"haber", kTu, u""},
+                                           FormCase{u"soler", kTu, u""}, FormCase{u"abolir", kVosotros, u""},
+                                           FormCase{u"balbucir", kTu, u""}));
+
+TEST(NegativeImperativeSteps, NameTheNegationAndTheSubjunctivesRule) {
+  Trace trace;
+  FormString form;
+  VerbConjugator(u"tener").Conjugate(kTu, kNegativeImperative, form, &trace);
+  EXPECT_TRUE(trace.Has(Step::kNegativeImperative));
+  EXPECT_TRUE(trace.Has(Step::kFromYoStem));
+}
+
 }  // namespace
 }  // namespace palomir

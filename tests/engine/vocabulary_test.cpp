@@ -18,6 +18,7 @@ TEST(Tenses, KeepTheirNumbers) {
   }
   EXPECT_EQ(Number(Tense::kImperative), 8);
   EXPECT_EQ(Number(Tense::kInfinitive), 21);
+  EXPECT_EQ(Number(Tense::kNegativeImperative), 22);  // after the others: stored numbers keep their tense
   EXPECT_EQ(TenseNumbered(-1), std::nullopt);
   EXPECT_EQ(TenseNumbered(kTenseCount), std::nullopt);
   EXPECT_FALSE(IsTense(static_cast<Tense>(kTenseCount)));
@@ -32,10 +33,11 @@ TEST(Persons, KeepTheirNumbers) {
 }
 
 TEST(Tenses, OfferEveryOneButTheInfinitiveToTheLearner) {
-  ASSERT_EQ(LearnerTenses().size(), 21u);
+  ASSERT_EQ(LearnerTenses().size(), 22u);
   for (Tense tense : LearnerTenses()) EXPECT_NE(tense, Tense::kInfinitive);
   EXPECT_FALSE(IsLearnerTense(Tense::kInfinitive));
   EXPECT_TRUE(IsLearnerTense(Tense::kCompoundGerund));
+  EXPECT_TRUE(IsLearnerTense(Tense::kNegativeImperative));
 }
 
 TEST(Tenses, HaveTheirPersons) {
@@ -46,19 +48,23 @@ TEST(Tenses, HaveTheirPersons) {
     EXPECT_EQ(HasPersons(tense), !withoutPerson) << Number(tense);
     if (withoutPerson) {
       EXPECT_TRUE(PersonsOf(tense).empty());
-    } else if (tense != Tense::kImperative) {
+    } else if (!IsImperative(tense)) {
       EXPECT_EQ(PersonsOf(tense).size(), 6u);
     }
   }
-  const auto imperative = PersonsOf(Tense::kImperative);
-  EXPECT_EQ(std::vector<Person>(imperative.begin(), imperative.end()),
-            (std::vector<Person>{Person::kTu, Person::kEl, Person::kNosotros, Person::kVosotros, Person::kEllos}));
+  for (Tense tense : {Tense::kImperative, Tense::kNegativeImperative}) {
+    const auto imperative = PersonsOf(tense);
+    EXPECT_EQ(std::vector<Person>(imperative.begin(), imperative.end()),
+              (std::vector<Person>{Person::kTu, Person::kEl, Person::kNosotros, Person::kVosotros, Person::kEllos}));
+    EXPECT_EQ(SubjectPronoun(Person::kEllos, tense), u"ustedes");
+  }
+  EXPECT_FALSE(IsImperative(Tense::kPresentSubjunctive));
   EXPECT_TRUE(PersonsOf(static_cast<Tense>(200)).empty());
 }
 
 TEST(Cells, AreEveryTenseInItsPersonsOnce) {
   const auto cells = AllCells();
-  EXPECT_EQ(cells.size(), 16u * 6 + 5 + 5);
+  EXPECT_EQ(cells.size(), 16u * 6 + 5 + 5 + 5);
   EXPECT_TRUE(std::ranges::is_sorted(cells));
   EXPECT_EQ(std::ranges::adjacent_find(cells), cells.end());
   for (const Cell& cell : cells) {

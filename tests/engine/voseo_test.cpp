@@ -103,6 +103,15 @@ INSTANTIATE_TEST_SUITE_P(Pronominal, VosForms,
                                            VosCase{u"lavarse", kPresentPerfect, u"te has lavado"},
                                            VosCase{u"lavarse", kGerund, u"lavándose"}));
 
+// "no" + vos's subjunctive: tú's form, the voseo form accepted after it.
+INSTANTIATE_TEST_SUITE_P(NegativeImperative, VosForms,
+                         ::testing::Values(VosCase{u"tener", kNegativeImperative, u"no tengas/no tengás"},
+                                           VosCase{u"hablar", kNegativeImperative, u"no hables/no hablés"},
+                                           VosCase{u"dar", kNegativeImperative, u"no des"},
+                                           VosCase{u"lavarse", kNegativeImperative, u"no te laves/no te lavés"},
+                                           VosCase{u"soler", kNegativeImperative, u""},
+                                           VosCase{u"llover", kNegativeImperative, u""}));
+
 // Each form names the rule that made it, for the explanations.
 struct VosStepCase {
   std::u16string_view verb;
@@ -129,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(EachRule, VosSteps,
                                            VosStepCase{u"haber", kPresentIndicative, Step::kVoseoAsTu},
                                            VosStepCase{u"ir", kImperative, Step::kVoseoFromAndar},
                                            VosStepCase{u"lavarse", kImperative, Step::kPronounAttached},
-                                           VosStepCase{u"lavarse", kPresentIndicative, Step::kPronounBefore}));
+                                           VosStepCase{u"lavarse", kPresentIndicative, Step::kPronounBefore},
+                                           VosStepCase{u"tener", kNegativeImperative, Step::kNegativeImperative}));
 
 TEST(VosGap, NotesNoVoseoRuleForAFormThatDoesNotExist) {
   Trace trace;

@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{u"avoir", F::kPresent, 6, u"(none)"}, FormCase{u"", F::kPresent, 0, u"(none)"}));
 
 TEST(FrenchTenses, EveryLearnerTenseHasOneOrIsNamedInSpanish) {
-  for (Tense tense :
-       {kImperfectSubjunctive, kFutureSubjunctive, kPluperfectSubjunctive, kFuturePerfectSubjunctive, kInfinitive})
+  for (Tense tense : {kImperfectSubjunctive, kFutureSubjunctive, kPluperfectSubjunctive, kFuturePerfectSubjunctive,
+                      kInfinitive, kNegativeImperative})
     EXPECT_EQ(FrenchTenseFor(tense), std::nullopt) << Number(tense);
   EXPECT_EQ(FrenchTenseFor(kPresentIndicative), F::kPresent);
   EXPECT_EQ(FrenchTenseFor(kPreterite), F::kSimplePast);
@@ -134,7 +134,7 @@ TEST(FrenchTenses, EveryLearnerTenseHasOneOrIsNamedInSpanish) {
   EXPECT_EQ(FrenchTenseFor(kPresentPerfectSubjunctive), F::kPastSubjunctive);
   std::size_t withFrench = 0;
   for (Tense tense : LearnerTenses()) withFrench += FrenchTenseFor(tense).has_value();
-  EXPECT_EQ(withFrench, LearnerTenses().size() - 4);
+  EXPECT_EQ(withFrench, LearnerTenses().size() - 5);
 }
 
 TEST(NeighbourTenses, PairTwoTensesOneFrenchTenseStandsFor) {

@@ -25,7 +25,7 @@ expect_status 2 "--analyse and verbs" "$tool" --analyse fui hablar
 [[ $("$tool" 2>&1 >/dev/null | wc -l) -eq 1 ]] || fail "usage is not one line"
 
 lines=$("$tool" --tsv hablar tener pensar | wc -l)
-[[ $lines -eq 396 ]] || fail "three verbs give $lines lines, expected 396"
+[[ $lines -eq 414 ]] || fail "three verbs give $lines lines, expected 414"
 
 line=$("$tool" --tsv " Hablar" | awk -F'\t' '$2 == 0 && $3 == 4')
 [[ "$line" == $' Hablar\t0\t4\thabláis' ]] || fail "tsv line: '$line'"
@@ -43,7 +43,7 @@ grep -q "line 5" /tmp/palomir-cli-stderr.$$ || fail "line 5 not reported"
 grep -q "line 7" /tmp/palomir-cli-stderr.$$ || fail "line 7 not reported"
 [[ $(wc -l </tmp/palomir-cli-stderr.$$) -eq 2 ]] || fail "more than the two bad lines reported"
 rm -f /tmp/palomir-cli-stderr.$$
-[[ $(printf '%s\n' "$out" | wc -l) -eq $((6 * 132)) ]] || fail "six good lines should give $((6 * 132)) lines"
+[[ $(printf '%s\n' "$out" | wc -l) -eq $((6 * 138)) ]] || fail "six good lines should give $((6 * 138)) lines"
 
 "$tool" tener >/dev/null || fail "the readable table fails"
 
@@ -52,6 +52,11 @@ persons=$("$tool" --tsv --variety voseo tener | awk -F'\t' '$2 == 0 { printf "%s
 [[ "$persons" == "0 6 2 3 5 " ]] || fail "voseo persons: '$persons'"
 line=$("$tool" --tsv --variety voseo tener | awk -F'\t' '$2 == 8 && $3 == 6')
 [[ "$line" == $'tener\t8\t6\ttené' ]] || fail "vos imperative line: '$line'"
+# The negative imperative, tense 22: "no" written with the form; vos's accepted form after tú's.
+line=$("$tool" --tsv lavarse | awk -F'\t' '$2 == 22 && $3 == 1')
+[[ "$line" == $'lavarse\t22\t1\tno te laves' ]] || fail "negative imperative line: '$line'"
+line=$("$tool" --tsv --variety voseo tener | awk -F'\t' '$2 == 22 && $3 == 6')
+[[ "$line" == $'tener\t22\t6\tno tengas/no tengás' ]] || fail "vos negative imperative line: '$line'"
 persons=$("$tool" --tsv --variety amerique tener | awk -F'\t' '$2 == 0 { printf "%s ", $3 }')
 [[ "$persons" == "0 1 2 3 5 " ]] || fail "amerique persons: '$persons'"
 cmp -s <("$tool" --tsv --variety espagne tener) <("$tool" --tsv tener) || fail "espagne is not the default"
@@ -67,9 +72,9 @@ err=$("$tool" pensr 2>&1 >/dev/null)
   fail "unknown verb line: '$err'"
 [[ $(printf '%s\n' "$err" | wc -l) -eq 1 ]] || fail "the unknown verb takes more than one line"
 lines=$("$tool" --tsv hablar xyzzy tener 2>/dev/null | wc -l)
-[[ $lines -eq 264 ]] || fail "two verbs among three give $lines lines, expected 264"
+[[ $lines -eq 276 ]] || fail "two verbs among three give $lines lines, expected 276"
 lines=$(printf 'hablar\nxyzzy\ntener\n' | "$tool" --tsv --stdin --any | wc -l)
-[[ $lines -eq 396 ]] || fail "--any --stdin gives $lines lines, expected 396"
+[[ $lines -eq 414 ]] || fail "--any --stdin gives $lines lines, expected 414"
 expect_status 1 "not a verb from --stdin" sh -c "echo xyzzy | '$tool' --tsv --stdin"
 
 # Without a dictionary it says so and conjugates anyway.

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
 #include <QFile>
 #include <QFontInfo>
@@ -335,6 +336,64 @@ class ConjugationWindowTest : public QObject {
     w.window.SetSpanishTenseNames(true);
     QVERIFY(!frenchFirst());
     QCOMPARE(w.VerbShown(), QStringLiteral("hablar"));
+  }
+
+  // The persons of the learner's variety: ustedes for vosotros, vos for tú.
+  void theTableShowsTheLearnersVariety_data() {
+    QTest::addColumn<int>("variety");
+    QTest::addColumn<Cell>("cell");
+    QTest::addColumn<QString>("form");
+    QTest::newRow("tú in Spain") << int(Variety::kSpain) << Cell{kPresentIndicative, kTu} << "tienes";
+    QTest::newRow("vosotros in Spain") << int(Variety::kSpain) << Cell{kNegativeImperative, kVosotros}
+                                       << QStringLiteral("no\u00A0tengáis");
+    QTest::newRow("no vosotros in America") << int(Variety::kLatinAmerica) << Cell{kPresentIndicative, kVosotros} << "";
+    QTest::newRow("tú in America") << int(Variety::kLatinAmerica) << Cell{kPresentIndicative, kTu} << "tienes";
+    QTest::newRow("vos, present") << int(Variety::kRiverPlate) << Cell{kPresentIndicative, kTu} << "tenés";
+    QTest::newRow("vos, imperative") << int(Variety::kRiverPlate) << Cell{kImperative, kTu} << QStringLiteral("tené");
+    QTest::newRow("vos, negative imperative") << int(Variety::kRiverPlate) << Cell{kNegativeImperative, kTu}
+                                              << QStringLiteral("no\u00A0tengas\u2028no\u00A0tengás");
+    QTest::newRow("no vosotros with vos") << int(Variety::kRiverPlate) << Cell{kImperative, kVosotros} << "";
+  }
+  void theTableShowsTheLearnersVariety() {
+    QFETCH(int, variety);
+    QFETCH(Cell, cell);
+    QFETCH(QString, form);
+    Window w;
+    w.Type(QStringLiteral("tener"));
+    w.window.SetVariety(static_cast<Variety>(variety));
+    QCOMPARE(w.VerbShown(), QStringLiteral("tener"));
+    QCOMPARE(LookAt(w.Table(), cell).text, form);
+    const QString page = w.Table()->toPlainText();
+    const bool spain = static_cast<Variety>(variety) == Variety::kSpain;
+    QCOMPARE(page.contains(QStringLiteral("vosotros")), spain);
+    QCOMPARE(page.contains(QStringLiteral("ellos, ustedes")), !spain);
+  }
+
+  // A vos form is explained by the rule that makes it.
+  void aVosFormIsExplainedAsSuch() {
+    Window w;
+    w.window.SetVariety(Variety::kRiverPlate);
+    w.Type(QStringLiteral("tener"));
+    QTest::mouseClick(w.Table()->viewport(), Qt::LeftButton, {}, LookAt(w.Table(), {kPresentIndicative, kTu}).inside);
+    QVERIFY2(w.Explanation().startsWith(QStringLiteral("tenés : tener, présent de l'indicatif")),
+             qPrintable(w.Explanation()));
+    QVERIFY2(w.Explanation().contains(QStringLiteral("Avec vos, l'accent tombe sur la terminaison")),
+             qPrintable(w.Explanation()));
+  }
+
+  // The tense window's variety reaches the table it opens.
+  void theTenseWindowsVarietyReachesTheTable() {
+    testing::Windows windows;
+    LookupService lookup{Spanish(), SpanishIndex()};
+    ConjugationWindow window{lookup};
+    LinkConjugationWindow(windows.tenseWindow, windows.review, window);
+    auto* varieties = Child<QComboBox>(windows.tenseWindow, QLatin1String(object_name::kVariety));
+    varieties->setCurrentIndex(
+        static_cast<int>(std::ranges::find(AllVarieties(), Variety::kRiverPlate) - AllVarieties().begin()));
+    emit windows.review.ConjugationRequested(QStringLiteral("tener"));
+    QCOMPARE(window.TableShown()->variety, Variety::kRiverPlate);
+    QCOMPARE(LookAt(window.findChild<QTextBrowser*>(object_name::kTable), {kPresentIndicative, kTu}).text,
+             QStringLiteral("tenés"));
   }
 
   void theTableIsWrittenAsPdf() {

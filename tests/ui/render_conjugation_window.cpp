@@ -7,6 +7,8 @@
 //   conjugation-lavarse-end.png  the same at the table's end: the forms without person
 //   conjugation-fui.png      the analyses of the form "fui" and the table of its first verb
 //   conjugation-unknown.png  a word that is no verb, with suggestions
+//   conjugation-tener-espagne.png, -amerique.png, -voseo.png  tener in each variety,
+//     scrolled to its imperatives, the negative one and its vos form clicked
 //   pdf-dialog.png, print-dialog.png  the save and print dialogs, in Qt's French
 // each heading with the verb's French from apertium-fr-es, and the table of tener as printed: conjugation-tener.pdf.
 // Prints the fonts the window got.
@@ -19,11 +21,15 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "loaded_meanings.h"
 #include "palomir/drill/texts.h"
+#include "palomir/drill/variety.h"
 #include "palomir/drill/verb_pool.h"
 #include "palomir/lexicon/form_index.h"
 #include "palomir/lexicon/verb_dictionary.h"
@@ -70,6 +76,22 @@ bool RenderAll(const QDir& folder) {
   scroll->setValue(scroll->maximum());
   saved = Save(window, folder, "conjugation-lavarse-end.png") && saved;
   window.SetSpanishTenseNames(false);
+
+  // tener in each variety, its imperatives in view.
+  for (Variety variety : AllVarieties()) {
+    window.SetVariety(variety);
+    window.Search(QStringLiteral("tener"));
+    auto* table = Child<QTextBrowser>(window, "Table");
+    emit table->anchorClicked(CellLink({palomir::Tense::kNegativeImperative, palomir::Person::kTu}));
+    // The imperatives' heading at the top of the view.
+    QTextCursor imperatives = table->document()->find(QStringLiteral("Impératif"));
+    imperatives.clearSelection();
+    auto* scroll = table->verticalScrollBar();
+    scroll->setValue(scroll->value() + table->cursorRect(imperatives).top() - 4);
+    const std::string name = "conjugation-tener-" + std::string(VarietyKey(variety)) + ".png";
+    saved = Save(window, folder, name.c_str()) && saved;
+  }
+  window.SetVariety(Variety::kSpain);
 
   Child<QLineEdit>(window, "SearchBox")->setText(QStringLiteral("fui"));
   window.Search(QStringLiteral("fui"));

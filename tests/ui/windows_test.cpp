@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -166,6 +167,11 @@ class WindowsTest : public QObject {
                                 << "Conjuga el verbo « tener »\nen la tercera persona del plural (ustedes)\ndel "
                                    "imperativo afirmativo."
                                 << "";
+    QTest::newRow("negative imperative") << kNegativeImperative << kTu << "tener"
+                                         << "Imperativo negativo"
+                                         << "Conjuga el verbo « tener »\nen la segunda persona del singular (tú)\ndel "
+                                            "imperativo negativo."
+                                         << "Avec la négation : no …";
     QTest::newRow("pronominal") << kPresentIndicative << kYo << "quedarse"
                                 << "Presente del Indicativo"
                                 << "Conjuga el verbo « quedarse »\nen la primera persona del singular (yo)."
@@ -356,6 +362,30 @@ class WindowsTest : public QObject {
     w.Type(QStringLiteral("tienes"));
     QCOMPARE(closer.Texts().value(0).section(QChar(u'\n'), 1, 1),
              QStringLiteral("C'est la forme de tú ; avec vos : tenés."));
+  }
+
+  // The review names each person as the question did, and tells vos's rules.
+  void reviewNamesThePersonsAsTheVarietyDid() {
+    const auto answered = [](Variety variety, Person person, std::u16string typed, std::u16string expected) {
+      AnsweredQuestion question;
+      question.answer.item = {u"tener", kPresentIndicative, person};
+      question.answer.right = typed == expected;
+      question.answer.typed = std::move(typed);
+      question.answer.expected = std::move(expected);
+      question.verdict = question.answer.right ? VerdictKind::kRight : VerdictKind::kWrong;
+      question.variety = variety;
+      return question;
+    };
+    const std::vector<AnsweredQuestion> answers = {answered(Variety::kRiverPlate, kTu, u"tienes", u"tenés"),
+                                                   answered(Variety::kLatinAmerica, kEllos, u"tienen", u"tienen")};
+    ReviewWindow review;
+    review.ShowTest(answers, false);
+    auto* table = Child<QTableWidget>(review, object_name::kReviewAnswers);
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("vos"));
+    QVERIFY2(table->item(1, 0)->text().contains(QStringLiteral("Avec vos, l'accent tombe sur la terminaison")),
+             qPrintable(table->item(1, 0)->text()));
+    QCOMPARE(table->item(2, 1)->text(), QStringLiteral("ellos, ustedes"));
+    review.close();
   }
 
   // The learner's own list: usable verbs only, the rest shown under it.

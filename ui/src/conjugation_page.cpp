@@ -68,7 +68,7 @@ QString CellHtml(const TableCell& cell, Tense tense, int columns, const PageOpti
   return QStringLiteral("<td%1>%2</td>").arg(attributes, content);
 }
 
-QString SectionRow(const TableSection& section, const PageOptions& options) {
+QString SectionRow(const ConjugationTable& table, const TableSection& section, const PageOptions& options) {
   const auto mood = static_cast<std::size_t>(section.mood);
   const QString french = Escaped(text::kTableSectionsFr[mood]);
   const QString spanish = Escaped(text::kTableSectionsEs[mood]);
@@ -77,18 +77,20 @@ QString SectionRow(const TableSection& section, const PageOptions& options) {
                     .arg(kNameColumnWidth)
                     .arg(options.spanishNamesFirst ? TwoNames(spanish, french) : TwoNames(french, spanish));
   const TableRow& first = section.rows.front();
-  if (first.cells.size() == 1) return row + QStringLiteral("<td colspan=\"%1\"></td></tr>").arg(kPersonCount);
-  for (Person person : AllPersons())
-    row += QStringLiteral("<td><b>%1</b></td>").arg(Escaped(text::ColumnPronounText(person, first.tense)));
+  const auto persons = PersonsIn(table.variety);
+  if (first.cells.size() == 1) return row + QStringLiteral("<td colspan=\"%1\"></td></tr>").arg(persons.size());
+  for (Person person : persons)
+    row +=
+        QStringLiteral("<td><b>%1</b></td>").arg(Escaped(text::ColumnPronounText(table.variety, person, first.tense)));
   return row + QStringLiteral("</tr>");
 }
 
-QString Row(const TableRow& row, const PageOptions& options) {
+QString Row(const ConjugationTable& table, const TableRow& row, const PageOptions& options) {
   const bool spanish = options.spanishNamesFirst;
   QString html = QStringLiteral("<tr><td width=\"%1\">%2</td>")
                      .arg(kNameColumnWidth)
                      .arg(TwoNames(TenseNameHtml(row.tense, spanish), TenseNameHtml(row.tense, !spanish)));
-  const int columns = row.cells.size() == 1 ? kPersonCount : 1;
+  const int columns = row.cells.size() == 1 ? static_cast<int>(PersonsIn(table.variety).size()) : 1;
   for (const TableCell& cell : row.cells) html += CellHtml(cell, row.tense, columns, options);
   return html + QStringLiteral("</tr>");
 }
@@ -120,8 +122,8 @@ QString ConjugationPageHtml(const ConjugationTable& table, const PageOptions& op
           QStringLiteral("</table><p style=\"page-break-before:always; font-size:x-large; font-weight:bold\">%1</p>")
               .arg(verb) +
           tableStart;
-    html += SectionRow(section, options);
-    for (const TableRow& row : section.rows) html += Row(row, options);
+    html += SectionRow(table, section, options);
+    for (const TableRow& row : section.rows) html += Row(table, row, options);
   }
   return html + QStringLiteral("</table></body></html>");
 }

@@ -291,6 +291,17 @@ void ConjugationWindow::SetSpanishTenseNames(bool spanish) {
   if (table_) Render();
 }
 
+// The verb shown is shown again in the variety's persons, the cells picked out kept.
+void ConjugationWindow::SetVariety(drill::Variety variety) {
+  if (variety_ == variety) return;
+  variety_ = variety;
+  if (!table_) return;
+  table_ = MakeConjugationTable(table_->verb, variety_);
+  pinned_.reset();
+  Render();
+  ShowExplanation(std::nullopt);
+}
+
 void ConjugationWindow::DictionaryArrived() {
   const lexicon::VerbDictionary& dictionary = *lookup_.Dictionary();
   QStringList verbs;
@@ -379,7 +390,7 @@ void ConjugationWindow::ShowVerb(std::u16string_view verb) {
 }
 
 void ConjugationWindow::ShowTable(std::u16string_view verb, std::vector<Cell> pickedOut) {
-  table_ = MakeConjugationTable(verb);
+  table_ = MakeConjugationTable(verb, variety_);
   options_.pickedOut = std::move(pickedOut);
   options_.meaning = meanings_ ? ToQString(meanings_->FrenchOf(table_->verb)) : QString();
   pinned_.reset();

@@ -185,7 +185,7 @@ void ReviewWindow::AddRow(int number, const AnsweredQuestion& question, bool spa
   Answers->setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(number)));
   const QString cells[] = {
       verb,
-      ToQString(text::PersonColumnText(answer.item.person, answer.item.tense)),
+      ToQString(text::PersonColumnText(question.variety, answer.item.person, answer.item.tense)),
       TenseName(answer.item.tense, spanishNames),
       TypedText(answer.typed),
       ToQString(text::kVerdictWords[static_cast<std::size_t>(question.verdict)]),
@@ -200,7 +200,7 @@ void ReviewWindow::AddRow(int number, const AnsweredQuestion& question, bool spa
   if (!wrong) return;
   // What the verdict said went wrong, then the rules.
   std::vector<std::u16string> rules =
-      text::RuleLines(VerbConjugator(answer.item.verb), answer.item.person, answer.item.tense);
+      text::RuleLines(VerbConjugator(answer.item.verb), question.variety, answer.item.person, answer.item.tense);
   if (!question.note.empty()) rules.insert(rules.begin(), question.note);
   if (rules.empty()) return;
   Answers->insertRow(row + 1);

@@ -293,20 +293,20 @@ void TenseWindow::BuildTenseList() {
   grid->setSpacing(0);
   const int count = static_cast<int>(LearnerTenses().size());
   const int perColumn = (count + kListColumns - 1) / kListColumns;
-  for (Tense learnerTense : LearnerTenses()) {
-    const int tense = Number(learnerTense);  // the items' ids and names, and their place in the list
+  for (int place = 0; place < count; ++place) {
+    const int tense = Number(LearnerTenses()[static_cast<std::size_t>(place)]);  // the items' ids and names
     auto* radio = WithName(new TenseItem<ChoiceItem>(TenseGroup), object_name::TenseRadio(tense));
     auto* check = WithName(
         new TenseCheckItem(TenseGroup,
-                           [this, tense, perColumn, count](int key) { MoveAmongChecks(tense, key, perColumn, count); }),
+                           [this, place, perColumn, count](int key) { MoveAmongChecks(place, key, perColumn, count); }),
         object_name::TenseCheck(tense));
     // Equal cells, whatever the names: the item fills its cell.
     for (QAbstractButton* item : {static_cast<QAbstractButton*>(radio), static_cast<QAbstractButton*>(check)})
       item->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     TenseRadios->addButton(radio, tense);
     TenseChecks->addButton(check, tense);
-    grid->addWidget(radio, tense % perColumn, tense / perColumn);
-    grid->addWidget(check, tense % perColumn, tense / perColumn);
+    grid->addWidget(radio, place % perColumn, place / perColumn);
+    grid->addWidget(check, place % perColumn, place / perColumn);
   }
   for (int row = 0; row < perColumn; ++row) grid->setRowStretch(row, 1);
   for (int column = 0; column < kListColumns; ++column) grid->setColumnStretch(column, 1);
@@ -316,10 +316,12 @@ void TenseWindow::BuildTenseList() {
   StartButton->setMinimumSize(kBottomButtonSize);
 }
 
-// Tenses are numbered down the first column, then down the second.
-void TenseWindow::MoveAmongChecks(int tense, int key, int perColumn, int count) {
-  int row = tense % perColumn;
-  int column = tense / perColumn;
+// Tenses are placed down the first column, then down the second, in the
+// order of LearnerTenses(): the negative imperative, numbered after the
+// infinitive the list leaves out, comes last.
+void TenseWindow::MoveAmongChecks(int place, int key, int perColumn, int count) {
+  int row = place % perColumn;
+  int column = place / perColumn;
   switch (key) {
     case Qt::Key_Up: --row; break;
     case Qt::Key_Down: ++row; break;
@@ -329,7 +331,7 @@ void TenseWindow::MoveAmongChecks(int tense, int key, int perColumn, int count) 
   }
   const int next = column * perColumn + row;
   if (row < 0 || row >= perColumn || column < 0 || next >= count) return;
-  TenseChecks->button(next)->setFocus(Qt::OtherFocusReason);
+  TenseChecks->button(Number(LearnerTenses()[static_cast<std::size_t>(next)]))->setFocus(Qt::OtherFocusReason);
 }
 
 void TenseWindow::BuildOptions() {

@@ -55,11 +55,13 @@ void LinkWindows(TenseWindow& tenseWindow, QuizWindow& quizWindow, ReviewWindow&
 void LinkConjugationWindow(TenseWindow& tenseWindow, ReviewWindow& review, ConjugationWindow& conjugation) {
   QObject::connect(&tenseWindow, &TenseWindow::LookUpRequested, &conjugation, [&tenseWindow, &conjugation] {
     conjugation.SetSpanishTenseNames(tenseWindow.SpanishNames());
+    conjugation.SetVariety(tenseWindow.Choices().variety);
     conjugation.Open();
   });
   QObject::connect(&review, &ReviewWindow::ConjugationRequested, &conjugation,
                    [&tenseWindow, &conjugation](const QString& verb) {
                      conjugation.SetSpanishTenseNames(tenseWindow.SpanishNames());
+                     conjugation.SetVariety(tenseWindow.Choices().variety);
                      conjugation.ShowVerb(FromQString(verb));
                      conjugation.Open();
                    });

@@ -60,6 +60,8 @@ enum class Step : std::uint8_t {
   kVoseoSubjunctive,  // tengas, tengás: the tú form, the voseo form accepted beside it
   kVoseoAsTu,         // tuviste, tendrás, has: the tú form
   kVoseoFromAndar,    // andá: ir has no imperative of its own for vos
+  // The negative imperative.
+  kNegativeImperative,  // no tengas, no te laves: "no" + the present subjunctive
   // Forms that do not exist.
   kGap,
 };

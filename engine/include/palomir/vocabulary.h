@@ -38,12 +38,13 @@ enum class Tense : std::uint8_t {
   kCompoundInfinitive,         // 19
   kCompoundGerund,             // 20
   kInfinitive,                 // 21
+  kNegativeImperative,         // 22: "no" + the present subjunctive, no tengas
 };
 
 // Numbered likewise, yo 0 to ellos 5.
 enum class Person : std::uint8_t { kYo, kTu, kEl, kNosotros, kVosotros, kEllos };
 
-inline constexpr int kTenseCount = 22;
+inline constexpr int kTenseCount = 23;
 inline constexpr int kPersonCount = 6;
 
 constexpr int Number(Tense tense) { return static_cast<int>(tense); }
@@ -81,10 +82,13 @@ bool IsLearnerTense(Tense tense);
 std::span<const Person> AllPersons();
 
 // The persons `tense` has a form of its own in: every one, but for the
-// imperative (no yo) and the forms without person (none), the gerund, the
+// imperatives (no yo) and the forms without person (none), the gerund, the
 // participle, the infinitives, whose one form stands for every person.
 std::span<const Person> PersonsOf(Tense tense);
 bool HasPersons(Tense tense);
+// True for the affirmative and the negative imperative: orders, given to
+// usted and ustedes in the third persons.
+bool IsImperative(Tense tense);
 
 // One cell of a verb's conjugation: a tense and, in a tense with persons, a person.
 struct Cell {
@@ -126,8 +130,8 @@ std::u16string_view TenseName(Tense tense, Language language);
 
 // "yo", "tú", "él", "nosotros", "vosotros", "ellos".
 std::u16string_view SubjectPronoun(Person person);
-// The pronoun of the person asked in `tense`: the imperative gives its orders
-// to usted and ustedes in the third persons.
+// The pronoun of the person asked in `tense`: the imperatives give their
+// orders to usted and ustedes in the third persons.
 std::u16string_view SubjectPronoun(Person person, Tense tense);
 // Every subject pronoun of the person, SubjectPronoun(person) first: "él", "ella", "usted".
 std::span<const std::u16string_view> SubjectPronouns(Person person);

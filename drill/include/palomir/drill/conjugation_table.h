@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "palomir/drill/variety.h"
 #include "palomir/vocabulary.h"
 
 namespace palomir::drill {
@@ -31,7 +32,7 @@ struct MarkedForm {
 MarkedForm MarkDifference(std::u16string_view form, std::u16string_view regular);
 
 struct TableCell {
-  std::optional<Person> person;   // none for a cell that stands for every person
+  std::optional<Person> person;   // none for a cell that stands for every person; tú for vos
   std::vector<MarkedForm> forms;  // its alternatives; none when the form does not exist
 
   bool Exists() const { return !forms.empty(); }
@@ -41,8 +42,8 @@ struct TableCell {
 
 struct TableRow {
   Tense tense = Tense::kPresentIndicative;
-  // Six, one a person; or one without person, for a form without person and
-  // for one that every person shares.
+  // One a person of the table's variety; or one without person, for a form
+  // without person and for one that every person shares.
   std::vector<TableCell> cells;
 };
 
@@ -53,11 +54,14 @@ struct TableSection {
 
 struct ConjugationTable {
   std::u16string verb;  // lower-cased and trimmed, "se" included
+  // Whose forms the table shows: the variety's persons (PersonsIn), vos in
+  // tú's column where the variety says vos.
+  Variety variety = Variety::kSpain;
   std::vector<TableSection> sections;
 
   // The table's cell of `cell`: the row's one cell, whatever the person, when
   // it has no persons; null for a tense not in the table, or for a cell
-  // without person or with a person outside the vocabulary in a row of persons.
+  // without person or with a person the table does not show in a row of persons.
   const TableCell* CellAt(Cell cell) const;
 };
 
@@ -69,8 +73,8 @@ inline constexpr int kTableSectionCount = 4;
 // pattern. Empty for a cell not in the table.
 std::vector<std::u16string> CellExplanation(const ConjugationTable& table, Cell cell);
 
-// Every tense of `verb`, with the engine's forms: the indicative, the
-// subjunctive, the imperative, then the forms without person.
-ConjugationTable MakeConjugationTable(std::u16string_view verb);
+// Every tense of `verb`, with the engine's forms in `variety`: the
+// indicative, the subjunctive, the imperatives, then the forms without person.
+ConjugationTable MakeConjugationTable(std::u16string_view verb, Variety variety = Variety::kSpain);
 
 }  // namespace palomir::drill

@@ -34,7 +34,8 @@ struct QuizState {
 struct AnsweredQuestion {
   Answer answer;  // as given to the history
   VerdictKind verdict = VerdictKind::kWrong;
-  std::u16string note;  // what the verdict said went wrong (Verdict::note)
+  std::u16string note;                // what the verdict said went wrong (Verdict::note)
+  Variety variety = Variety::kSpain;  // the question's: vos asked as tú's person
 };
 
 // "Mes erreurs" draws from this many (verb, tense) pairs, the most missed.

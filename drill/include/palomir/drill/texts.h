@@ -165,6 +165,8 @@ inline constexpr std::u16string_view kConjugationButton = u"Voir la conjugaison"
 inline constexpr std::u16string_view kCloseButton = u"Fermer";
 // "yo", "usted" (imperative), or a dash for a form that has no person.
 std::u16string PersonColumnText(Person person, Tense tense);
+// The same as `variety` names the person: "vos", "ellos, ustedes".
+std::u16string PersonColumnText(Variety variety, Person person, Tense tense);
 
 // "Mes progrès".
 inline constexpr std::u16string_view kProgressWindowTitle = u"Mes progrès";
@@ -219,7 +221,8 @@ std::u16string PromptText(std::u16string_view verb, Person person, Tense tense);
 // The same with the person named as `variety` names it: "(vos)", "(ellos, ustedes)".
 std::u16string PromptText(std::u16string_view verb, Variety variety, Person person, Tense tense);
 // For a pronominal verb, a line in French under the question saying where the
-// pronoun goes ("Avec le pronom : te …"); empty for any other verb.
+// pronoun goes ("Avec le pronom : te …"); in the negative imperative, that the
+// answer starts with "no" ("Avec la négation : no …"); empty otherwise.
 std::u16string PronounNoteText(std::u16string_view verb, Person person, Tense tense);
 // The alternatives of a FormString as a learner reads them: "hubiera ou
 // hubiese", "yazco, yazgo ou yago".
@@ -273,6 +276,12 @@ std::u16string PronounAtTheEndText(std::u16string_view form);
 std::u16string PronounBeforeText(std::u16string_view form);
 std::u16string NotPronominalText(std::u16string_view verb, std::u16string_view form);
 std::u16string SubjectPronounText(std::u16string_view form);
+// The negative imperative's mistakes: the affirmative form after "no" ("no
+// ten"; `pronounToo` where its pronoun was attached as well: "no lávate"),
+// "no" left out, the pronoun out of its place ("no laves te", "te no laves").
+std::u16string AffirmativeAfterNoText(std::u16string_view form, bool pronounToo);
+std::u16string NegationMissingText(std::u16string_view form);
+std::u16string PronounAfterNoText(std::u16string_view form);
 // "l'imparfait de l'indicatif", "le passé simple": a tense's French name with its article.
 std::u16string TenseWithArticle(Tense tense);
 
@@ -369,6 +378,8 @@ inline constexpr std::array<std::u16string_view, 4> kTableSectionsEs = {u"Indica
 // The pronoun heading a column of persons in `tense`: "yo" .. "ellos"; in the
 // imperative "tú", "usted" .. "ustedes".
 std::u16string ColumnPronounText(Person person, Tense tense);
+// The same as `variety` names the person: "vos", "ellos, ustedes".
+std::u16string ColumnPronounText(Variety variety, Person person, Tense tense);
 // The same for forms one by one.
 std::u16string AlternativesText(std::span<const std::u16string> forms);
 // "tener, impératif, 1re personne du singulier : cette forme n'existe pas".

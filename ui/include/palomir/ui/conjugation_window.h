@@ -44,6 +44,8 @@ class ConjugationWindow final : public QWidget {
   void SetMeanings(MeaningSource& meanings);
   // Names the tenses in Spanish first, French below, or the other way round.
   void SetSpanishTenseNames(bool spanish);
+  // Shows the persons of `variety`: ustedes in place of vosotros, vos in tú's place.
+  void SetVariety(drill::Variety variety);
 
   // What Enter in the search box does: a known verb (with "se" or not) shows
   // its table; a form shows its analyses and the table of its first verb;
@@ -91,6 +93,7 @@ class ConjugationWindow final : public QWidget {
   std::optional<drill::ConjugationTable> table_;
   std::vector<lexicon::Analysis> analyses_;  // of the last form looked up
   PageOptions options_;
+  drill::Variety variety_ = drill::Variety::kSpain;
   std::optional<Cell> pinned_;  // the cell clicked last
 
   QLabel* SearchCaption;

@@ -59,7 +59,7 @@ class TenseWindow : public QWidget {
   void BuildDrillKindList();
   void BuildTenseList();
   // The arrow `key` pressed on the box of `tense`: the focus goes to its neighbour that way.
-  void MoveAmongChecks(int tense, int key, int perColumn, int count);
+  void MoveAmongChecks(int place, int key, int perColumn, int count);
   void BuildOptions();
   QLayout* BuildBottomRow();
   void LayOut();
