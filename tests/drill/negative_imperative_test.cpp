@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <ostream>
+#include <vector>
 
+#include "palomir/drill/tense_list.h"
 #include "palomir/drill/texts.h"
 #include "palomir/drill/variety.h"
 #include "palomir/drill/verdict.h"
@@ -97,6 +99,19 @@ TEST(NegativeImperativeQuestion, AsksForTheNegationAndNamesUstedes) {
   EXPECT_EQ(text::PronounNoteText(u"tener", kTu, kNegativeImperative), u"Avec la négation : no …");
   EXPECT_EQ(text::PronounNoteText(u"lavarse", kNosotros, kNegativeImperative),
             u"Avec la négation et le pronom : no nos …");
+}
+
+// The list offers every tense the drill asks once, the negative imperative
+// under the affirmative one, the compound tenses last.
+TEST(NegativeImperativeQuestion, IsListedUnderTheAffirmativeImperative) {
+  std::vector<Tense> listed(TenseListOrder().begin(), TenseListOrder().end());
+  std::vector<Tense> learner(LearnerTenses().begin(), LearnerTenses().end());
+  std::ranges::sort(listed);
+  EXPECT_EQ(listed, learner);
+  const auto imperative = std::ranges::find(TenseListOrder(), kImperative);
+  ASSERT_NE(imperative, TenseListOrder().end());
+  EXPECT_EQ(*(imperative + 1), kNegativeImperative);
+  EXPECT_EQ(TenseListOrder().back(), kCompoundGerund);
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ bool RenderAll(const QDir& folder) {
     imperatives.clearSelection();
     auto* scroll = table->verticalScrollBar();
     scroll->setValue(scroll->value() + table->cursorRect(imperatives).top() - 4);
+    QApplication::processEvents();  // the explanation's lines laid out, as the window shows them
     const std::string name = "conjugation-tener-" + std::string(VarietyKey(variety)) + ".png";
     saved = Save(window, folder, name.c_str()) && saved;
   }

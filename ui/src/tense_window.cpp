@@ -291,10 +291,12 @@ void TenseWindow::BuildTenseList() {
   margins.setTop(margins.top() + QFontMetrics(TenseGroup->font()).height());
   grid->setContentsMargins(margins);
   grid->setSpacing(0);
-  const int count = static_cast<int>(LearnerTenses().size());
-  const int perColumn = (count + kListColumns - 1) / kListColumns;
+  const auto listed = TenseListOrder();
+  const int count = static_cast<int>(listed.size());
+  // The simple forms down the first column, the compound ones down the second.
+  const int perColumn = static_cast<int>(std::ranges::count_if(listed, [](Tense t) { return !AuxiliaryTense(t); }));
   for (int place = 0; place < count; ++place) {
-    const int tense = Number(LearnerTenses()[static_cast<std::size_t>(place)]);  // the items' ids and names
+    const int tense = Number(listed[static_cast<std::size_t>(place)]);  // the items' ids and names
     auto* radio = WithName(new TenseItem<ChoiceItem>(TenseGroup), object_name::TenseRadio(tense));
     auto* check = WithName(
         new TenseCheckItem(TenseGroup,
@@ -317,8 +319,7 @@ void TenseWindow::BuildTenseList() {
 }
 
 // Tenses are placed down the first column, then down the second, in the
-// order of LearnerTenses(): the negative imperative, numbered after the
-// infinitive the list leaves out, comes last.
+// order of TenseListOrder().
 void TenseWindow::MoveAmongChecks(int place, int key, int perColumn, int count) {
   int row = place % perColumn;
   int column = place / perColumn;
@@ -331,7 +332,7 @@ void TenseWindow::MoveAmongChecks(int place, int key, int perColumn, int count) 
   }
   const int next = column * perColumn + row;
   if (row < 0 || row >= perColumn || column < 0 || next >= count) return;
-  TenseChecks->button(Number(LearnerTenses()[static_cast<std::size_t>(next)]))->setFocus(Qt::OtherFocusReason);
+  TenseChecks->button(Number(TenseListOrder()[static_cast<std::size_t>(next)]))->setFocus(Qt::OtherFocusReason);
 }
 
 void TenseWindow::BuildOptions() {
@@ -465,7 +466,8 @@ bool TenseWindow::SpanishNames() const { return SpanishTenseNames->isChecked(); 
 // then the row below.
 void TenseWindow::SetTabOrder() {
   QList<QWidget*> chain = {DrillKindList, SeveralTenses, SpanishTenseNames};
-  for (Tense tense : LearnerTenses()) chain << TenseRadios->button(Number(tense)) << TenseChecks->button(Number(tense));
+  for (Tense tense : TenseListOrder())
+    chain << TenseRadios->button(Number(tense)) << TenseChecks->button(Number(tense));
   for (QAbstractButton* item : VerbSetItems->buttons()) chain << item;
   chain << OwnList << OpenList;
   for (QAbstractButton* item : QuestionCountItems->buttons()) chain << item;
@@ -536,7 +538,7 @@ void TenseWindow::LoadOwnList(const QString& path) {
 // Only the names change: the tenses chosen stay chosen.
 void TenseWindow::FillTenseList() {
   const auto items = TenseListItems(NamesLanguage(SpanishTenseNames->isChecked()));
-  const auto tenses = LearnerTenses();
+  const auto tenses = TenseListOrder();
   for (std::size_t item = 0; item < tenses.size(); ++item) {
     TenseRadios->button(Number(tenses[item]))->setText(ToQString(items[item]));
     TenseChecks->button(Number(tenses[item]))->setText(ToQString(items[item]));
