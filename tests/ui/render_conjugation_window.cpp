@@ -22,6 +22,7 @@
 #include <iostream>
 #include <memory>
 
+#include "fake_form_speaker.h"
 #include "loaded_meanings.h"
 #include "palomir/drill/texts.h"
 #include "palomir/drill/verb_pool.h"
@@ -52,6 +53,8 @@ bool RenderAll(const QDir& folder) {
   LoadNow(meanings);
   ConjugationWindow window(lookup);
   window.SetMeanings(meanings);
+  FakeFormSpeaker speaker;
+  window.SetSpeaker(speaker, [] { return palomir::drill::Voicing{}; });
   window.Open();
 
   window.Search(QStringLiteral("hablar"));
