@@ -20,6 +20,7 @@
 #include "palomir/ui/qt_text.h"
 #include "palomir/ui/quiz_window.h"
 #include "palomir/ui/review_window.h"
+#include "palomir/ui/speech_voice.h"
 #include "palomir/ui/tense_window.h"
 #include "palomir/ui/window_link.h"
 
@@ -65,6 +66,9 @@ int main(int argc, char* argv[]) {
   ClockSeededRandom random;
   // The verbs' French, read in the background when a window first asks for it.
   ApertiumMeanings meanings;
+  // The voice, outliving the windows that speak: nothing of the speech engine
+  // or the sound system is touched before the tense window is painted.
+  SpeechVoice voice;
   TenseWindow tenseWindow(settings);                       // created first: the main window
   QuizWindow quizWindow(random, history, history, clock);  // hidden until a test starts
   ReviewWindow review;                                     // after each test
@@ -77,8 +81,16 @@ int main(int argc, char* argv[]) {
   quizWindow.SetMeanings(meanings);
   review.SetMeanings(meanings);
   conjugation.SetMeanings(meanings);
+  const auto voicing = [&tenseWindow] {
+    const PracticeChoices choices = tenseWindow.Choices();
+    return Voicing{choices.variety, choices.slowSpeech};
+  };
+  quizWindow.SetSpeaker(voice);
+  review.SetSpeaker(voice, voicing);
+  conjugation.SetSpeaker(voice, voicing);
   tenseWindow.show();
-  AfterFirstPaint(tenseWindow, [&tenseWindow, &history, access] {
+  AfterFirstPaint(tenseWindow, [&tenseWindow, &history, &voice, access] {
+    voice.Prepare(tenseWindow.Choices().variety);
     history.Open();
     ShowDueToday(tenseWindow, access);
     // What went wrong with the history, told once over the tense window, before any test.

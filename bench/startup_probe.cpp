@@ -44,6 +44,7 @@
 #include "palomir/ui/qt_text.h"
 #include "palomir/ui/quiz_window.h"
 #include "palomir/ui/review_window.h"
+#include "palomir/ui/speech_voice.h"
 #include "palomir/ui/tense_window.h"
 #include "palomir/ui/window_link.h"
 
@@ -98,6 +99,7 @@ int RunChild(int argc, char** argv) {
   palomir::storage::DeferredHistory history(palomir::storage::HistoryFolder(), clock);
   ClockSeededRandom random;
   ApertiumMeanings meanings;
+  SpeechVoice voice;
   TenseWindow tenseWindow(settings);
   QuizWindow quizWindow(random, history, history, clock);
   ReviewWindow review;
@@ -105,8 +107,12 @@ int RunChild(int argc, char** argv) {
   LinkWindows(tenseWindow, quizWindow, review, access);
   quizWindow.SetMeanings(meanings);
   review.SetMeanings(meanings);
+  const auto voicing = [&tenseWindow] { return Voicing{tenseWindow.Choices().variety, false}; };
+  quizWindow.SetSpeaker(voice);
+  review.SetSpeaker(voice, voicing);
   tenseWindow.show();
-  AfterFirstPaint(tenseWindow, [&tenseWindow, &history, access] {
+  AfterFirstPaint(tenseWindow, [&tenseWindow, &history, &voice, access] {
+    voice.Prepare(tenseWindow.Choices().variety);
     history.Open();
     ShowDueToday(tenseWindow, access);
     std::puts("history open"), std::fflush(stdout);

@@ -4,14 +4,30 @@
 #include <utility>
 
 #include "palomir/conjugate.h"
+#include "palomir/drill/accent_match.h"
 #include "palomir/drill/explanation_texts.h"
 #include "palomir/drill/question_draw.h"
 #include "palomir/drill/spaced_review.h"
 #include "palomir/drill/texts.h"
+#include "palomir/form_string.h"
 #include "palomir/text.h"
 #include "palomir/vocabulary.h"
 
 namespace palomir::drill {
+
+namespace {
+
+// The first acute accent of `form` that `typed` leaves out, the letters being
+// otherwise the same; nothing when none is missing.
+std::optional<char16_t> ForgottenAccent(std::u16string_view typed, std::u16string_view form) {
+  constexpr std::u16string_view kAcute = u"áéíóú";
+  if (typed.size() != form.size() || WithoutAccents(typed) != WithoutAccents(form)) return std::nullopt;
+  for (std::size_t i = 0; i < form.size(); ++i)
+    if (kAcute.find(form[i]) != std::u16string_view::npos && typed[i] != form[i]) return form[i];
+  return std::nullopt;
+}
+
+}  // namespace
 
 QuestionCycle::QuestionCycle(QuizView& view, RandomSource& random, History& history, const HistoryReport& report,
                              const Clock& clock)
@@ -25,7 +41,17 @@ bool QuestionCycle::Choose(const PracticeChoices& choices) {
   accents_ = choices.accents;
   tenseNames_ = choices.spanishNames ? Language::kSpanish : Language::kFrench;
   variety_ = choices.variety;
+  voicing_ = {choices.variety, choices.slowSpeech};
+  readAnswer_ = choices.readAnswer;
   state_.questionCount = choices.questionCount;
+  if (drill_ == DrillKind::kDictation) {
+    // Without a voice there is nothing to write down: say why rather than start.
+    const std::u16string_view silence = speaker_ ? speaker_->Silence() : text::kSpeechStateTips[5];
+    if (!silence.empty()) {
+      view_.ShowMessage(text::DictationCannotRunText(silence));
+      return false;
+    }
+  }
   if (set_.tenses.empty()) {
     view_.ShowMessage(text::kNoTenseTicked);
     return false;
@@ -62,6 +88,8 @@ bool QuestionCycle::ChooseDueItems(const PracticeChoices& choices) {
   accents_ = choices.accents;
   tenseNames_ = choices.spanishNames ? Language::kSpanish : Language::kFrench;
   variety_ = choices.variety;
+  voicing_ = {choices.variety, choices.slowSpeech};
+  readAnswer_ = choices.readAnswer;
   state_.questionCount = static_cast<int>(fixed_.size());
   return true;
 }
@@ -126,6 +154,18 @@ void QuestionCycle::NextQuestion() {
   state_.expectedAnswer = std::move(question.expected);
   state_.currentTenseName = TenseName(state_.currentTense, tenseNames_);
 
+  if (drill_ == DrillKind::kDictation) {
+    // One form is said, so only that one is the answer: "hablase" is not what was heard after "hablara".
+    state_.expectedAnswer = FormString(FirstAlternative(state_.expectedAnswer));
+    view_.SetLabelText(QuizLabel::kTenseName, u"");
+    view_.SetLabelText(QuizLabel::kPrompt, text::kDictationPrompt);
+    view_.SetLabelText(QuizLabel::kPronounNote, text::kDictationNote);
+    view_.ClearAnswer();
+    view_.FocusAnswer();
+    SayQuestion();
+    return;
+  }
+
   view_.SetLabelText(QuizLabel::kTenseName, state_.currentTenseName);
   view_.SetLabelText(QuizLabel::kPrompt,
                      text::PromptText(state_.currentVerb, variety_, state_.currentPerson, state_.currentTense));
@@ -146,7 +186,8 @@ void QuestionCycle::SubmitAnswer() {
     return;
   }
   const Question asked = Asked();
-  const Verdict verdict = JudgeAnswer(answer, asked, accents_);
+  Verdict verdict = JudgeAnswer(answer, asked, accents_);
+  if (drill_ == DrillKind::kDictation) AddDictationLines(asked, Trim(answer), verdict);
   Conclude(asked, std::move(answer), verdict);
 }
 
@@ -157,7 +198,24 @@ void QuestionCycle::GiveUp() {
                   MistakeKind::kOther};
   std::vector<std::u16string> rules = text::RuleLines(VerbConjugator(asked.verb), asked.person, asked.tense);
   if (!rules.empty()) verdict.lines.push_back(std::move(rules.front()));
+  if (drill_ == DrillKind::kDictation) AddDictationLines(asked, {}, verdict);
   Conclude(asked, {}, verdict);
+}
+
+void QuestionCycle::AddDictationLines(const Question& asked, std::u16string_view typed, Verdict& verdict) const {
+  verdict.lines.insert(verdict.lines.begin() + 1,
+                       text::DictatedFormText(asked.expected, asked.verb, asked.person, asked.tense));
+  if (const auto accent = ForgottenAccent(typed, asked.expected))
+    verdict.lines.push_back(text::ForgottenAccentText(asked.expected, *accent));
+}
+
+void QuestionCycle::SayAnswer() {
+  if (speaker_ && !answers_.empty()) speaker_->Say(answers_.back().answer.expected, voicing_);
+}
+
+void QuestionCycle::SayQuestion() {
+  if (speaker_ && drill_ == DrillKind::kDictation && !state_.expectedAnswer.empty())
+    speaker_->Say(state_.expectedAnswer, voicing_);
 }
 
 Question QuestionCycle::Asked() const {
@@ -171,6 +229,7 @@ void QuestionCycle::Conclude(const Question& asked, std::u16string typed, const 
     ++state_.score;
     ShowScore();
   }
+  if (readAnswer_) SayAnswer();
   view_.ShowMessage(VerdictText(verdict));
   if (const auto notices = history_.TakeNotices(); !notices.empty())
     view_.ShowMessage(text::HistoryNoticesText(notices));

@@ -589,6 +589,20 @@ std::u16string WavNotWrittenText(std::u16string_view path) {
   return Quoted(path) + u" n'a pas pu être écrit (dossier absent ou protégé, disque plein ?)";
 }
 
+std::u16string DictationCannotRunText(std::u16string_view reason) {
+  return u"La dictée a besoin de la voix. " + std::u16string(reason);
+}
+
+std::u16string DictatedFormText(std::u16string_view form, std::u16string_view verb, Person person, Tense tense) {
+  const Cell cell{tense, HasPersons(tense) ? std::optional<Person>(person) : std::nullopt};
+  return u"Forme dictée : " + std::u16string(form) + u" — " + std::u16string(verb) + TenseAndPerson(cell);
+}
+
+std::u16string ForgottenAccentText(std::u16string_view form, char16_t accented) {
+  return u"Accent oublié : dans " + Quoted(form) + u", la syllabe qu'on entend le plus fort porte un accent écrit (" +
+         std::u16string(1, accented) + u").";
+}
+
 std::string NoDisplayText(std::string_view program) {
   std::string line =
       "palomir: no display to open its windows on (DISPLAY and WAYLAND_DISPLAY are unset); "

@@ -147,7 +147,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(Focused()->objectName(), object_name::QuestionCountChoice(20));
     Press(Qt::Key_Left);
     QCOMPARE(w.tenseWindow.Choices().questionCount, 10);
-    for (int i = 0; i < 4; ++i) Press(Qt::Key_Tab);  // avec vosotros, the variety, the accents
+    for (int i = 0; i < 6; ++i) Press(Qt::Key_Tab);  // avec vosotros, the variety, the accents, the voice's two
     QCOMPARE(Focused(), w.Commencer());
     Press(Qt::Key_Enter);
     QVERIFY(w.quizWindow.isVisible());

@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 
+#include "fake_form_speaker.h"
 #include "loaded_meanings.h"
 #include "palomir/drill/texts.h"
 #include "palomir/drill/variety.h"
@@ -58,6 +59,8 @@ bool RenderAll(const QDir& folder) {
   LoadNow(meanings);
   ConjugationWindow window(lookup);
   window.SetMeanings(meanings);
+  FakeFormSpeaker speaker;
+  window.SetSpeaker(speaker, [] { return palomir::drill::Voicing{}; });
   window.Open();
 
   window.Search(QStringLiteral("hablar"));

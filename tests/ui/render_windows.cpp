@@ -12,6 +12,7 @@
 //                             three other kinds of mistake, over the quiz window
 //   score.png                 the score at the end of a test, alone
 //   review.png                the review after a test of ten, three answers wrong
+//   quiz-dictation.png        a dictation's question: heard, not written
 //   answer-menu.png           the answer box's context menu, in Qt's French
 //   progress.png              "Mes progrès" over three weeks of answers in three tenses
 // The history is three weeks of tests (fixture_history.h), held in memory; the
@@ -36,6 +37,7 @@
 #include <memory>
 
 #include "fake_clock.h"
+#include "fake_form_speaker.h"
 #include "fixture_history.h"
 #include "loaded_meanings.h"
 #include "palomir/drill/memory_history.h"
@@ -81,6 +83,7 @@ bool RenderAll(const QDir& folder) {
   // In the Río de la Plata, from the choices below (tenses 1, 2, 5, 12; three verbs): the
   // present subjunctive, vos, hablar.
   random.Draw(4, 2).Draw(5, 1).Draw(3, 0);
+  random.Draw(4, 2).Draw(5, 1).Draw(3, 0);  // the same, dictated
   const FakeClock clock(Utc(2024, 12, 14, 13));
   MemoryHistory history;
   RecordThreeWeeks(history, clock.now);
@@ -93,6 +96,10 @@ bool RenderAll(const QDir& folder) {
   LinkWindows(tenseWindow, quizWindow, review, {history, history, clock});
   quizWindow.SetMeanings(meanings);
   review.SetMeanings(meanings);
+  // A voice that can speak: the speaker buttons as they are on a machine with sound.
+  FakeFormSpeaker speaker;
+  quizWindow.SetSpeaker(speaker);
+  review.SetSpeaker(speaker, [] { return Voicing{}; });
   ShowDueToday(tenseWindow, {history, history, clock});
 
   tenseWindow.show();
@@ -207,6 +214,13 @@ bool RenderAll(const QDir& folder) {
   Child<QPushButton>(tenseWindow, object_name::kStartButton)->click();
   saved = Save(quizWindow, folder, "quiz-vos.png") && saved;
   quizWindow.close();
+
+  auto* kinds = Child<QComboBox>(tenseWindow, object_name::kDrillKind);
+  kinds->setCurrentIndex(kinds->findText(ToQString(text::kDrillKindNames[4])));
+  Child<QPushButton>(tenseWindow, object_name::kStartButton)->click();
+  saved = Save(quizWindow, folder, "quiz-dictation.png") && saved;
+  quizWindow.close();
+  kinds->setCurrentIndex(0);
 
   std::cout << "fonts at scale " << qApp->devicePixelRatio() << ":\n";
   PrintFont("tense heading", Child<QLabel>(tenseWindow, object_name::kTenseHeading));

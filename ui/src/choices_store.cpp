@@ -64,6 +64,8 @@ PracticeChoices ReadChoices(const QSettings& settings) {
   const int count = ReadInt(settings, "questionCount", choices.questionCount);
   if (std::ranges::find(kQuestionCounts, count) != kQuestionCounts.end()) choices.questionCount = count;
   choices.vosotros = settings.value(QStringLiteral("vosotros"), true).toBool();
+  choices.readAnswer = settings.value(QStringLiteral("readAnswer"), false).toBool();
+  choices.slowSpeech = settings.value(QStringLiteral("slowSpeech"), false).toBool();
   choices.accents = ReadWord(settings, "accents", kAccentCheckKeys, choices.accents);
   choices.spanishNames = settings.value(QStringLiteral("spanishNames"), false).toBool();
   const QByteArray variety = settings.value(QStringLiteral("variety")).toString().toLatin1();
@@ -85,6 +87,8 @@ void WriteChoices(QSettings& settings, const PracticeChoices& choices) {
   settings.setValue(QStringLiteral("ownList"), ToQString(choices.ownList));
   settings.setValue(QStringLiteral("questionCount"), choices.questionCount);
   settings.setValue(QStringLiteral("vosotros"), choices.vosotros);
+  settings.setValue(QStringLiteral("readAnswer"), choices.readAnswer);
+  settings.setValue(QStringLiteral("slowSpeech"), choices.slowSpeech);
   WriteWord(settings, "accents", kAccentCheckKeys, choices.accents);
   settings.setValue(QStringLiteral("spanishNames"), choices.spanishNames);
   settings.setValue(QStringLiteral("variety"), QString::fromLatin1(VarietyKey(choices.variety)));

@@ -27,6 +27,7 @@
 #include <functional>
 
 #include "palomir/drill/texts.h"
+#include "palomir/form_string.h"
 #include "palomir/lexicon/analysis_groups.h"
 #include "palomir/lexicon/verb_suggestions.h"
 #include "palomir/text.h"
@@ -37,6 +38,7 @@
 #include "palomir/ui/message_box.h"
 #include "palomir/ui/object_names.h"
 #include "palomir/ui/qt_text.h"
+#include "palomir/ui/speaker_button.h"
 
 namespace palomir::ui {
 
@@ -177,6 +179,7 @@ void ConjugationWindow::BuildControls() {
   links.setColor(QPalette::Link, kBlack);
   Table->setPalette(links);
   Table->viewport()->installEventFilter(this);
+  Table->installEventFilter(this);
 
   ExplanationLabel = MakeTextLabel(this, object_name::kExplanation);
   ExplanationLabel->setAccessibleName(ToQString(text::kExplanationName));
@@ -188,6 +191,8 @@ void ConjugationWindow::BuildControls() {
   PdfButton->setToolTip(ToQString(text::kPdfName));
   PrintButton->setEnabled(false);
   PdfButton->setEnabled(false);
+  SpeakButton = MakeSpeakerButton(this, object_name::kSpeakFormButton, {}, text::kSpeakFormTip);
+  SpeakButton->hide();
 
   auto* searchRow = new QHBoxLayout;
   searchRow->addWidget(SearchCaption);
@@ -198,6 +203,7 @@ void ConjugationWindow::BuildControls() {
   ChoiceRow->addStretch(1);
   auto* bottomRow = new QHBoxLayout;
   bottomRow->addWidget(ExplanationLabel, 1);
+  bottomRow->addWidget(SpeakButton, 0, Qt::AlignTop);
   bottomRow->addWidget(PrintButton, 0, Qt::AlignTop);
   bottomRow->addWidget(PdfButton, 0, Qt::AlignTop);
   auto* column = new QVBoxLayout(this);
@@ -260,6 +266,14 @@ void ConjugationWindow::keyPressEvent(QKeyEvent* event) {
 
 // The explanation of the form under the mouse, as a tooltip.
 bool ConjugationWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The space bar in the table says the form chosen, rather than scroll a page.
+  if (watched == Table && event->type() == QEvent::KeyPress && speaker_) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+      SpeakChosenForm();
+      return true;
+    }
+  }
   if (watched == Table->viewport() && event->type() == QEvent::ToolTip) {
     const auto* help = static_cast<QHelpEvent*>(event);
     const auto cell = LinkedCell(QUrl(Table->anchorAt(help->pos())));
@@ -268,6 +282,23 @@ bool ConjugationWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void ConjugationWindow::SetSpeaker(drill::FormSpeaker& speaker, VoicingSource voicing) {
+  speaker_ = &speaker;
+  voicing_ = std::move(voicing);
+  FollowSpeaker(*SpeakButton, speaker, text::kSpeakFormTip);
+  SpeakButton->show();
+  connect(SpeakButton, &QPushButton::clicked, this, &ConjugationWindow::SpeakChosenForm);
+}
+
+void ConjugationWindow::SpeakChosenForm() {
+  if (!speaker_ || !table_ || !pinned_) return;
+  const drill::TableCell* cell = table_->CellAt(*pinned_);
+  if (!cell) return;
+  FormString shown;
+  for (const std::u16string& form : cell->Texts()) AppendAlternative(shown, form);
+  speaker_->Say(shown, voicing_());
 }
 
 void ConjugationWindow::SetMeanings(MeaningSource& meanings) {

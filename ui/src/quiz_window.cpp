@@ -21,6 +21,7 @@
 #include "palomir/ui/mnemonics.h"
 #include "palomir/ui/object_names.h"
 #include "palomir/ui/qt_text.h"
+#include "palomir/ui/speaker_button.h"
 
 namespace palomir::ui {
 
@@ -112,6 +113,18 @@ QuizWindow::QuizWindow(RandomSource& random, History& history, const HistoryRepo
   GiveUpButton->setToolTip(ToQString(text::kGiveUpTip));
   GiveUpButton->setAccessibleDescription(ToQString(text::kGiveUpTip));
 
+  HearAnswerButton =
+      MakeSpeakerButton(this, object_name::kHearAnswerButton, text::kHearAnswerButton, text::kHearAnswerTip);
+  HearAnswerButton->setFont(MakeFont(FontRole::kWindowDefault));
+  HearAnswerButton->setAccessibleName(ToQString(text::kHearAnswerName));
+  HearAnswerButton->hide();
+  ListenAgainButton =
+      MakeSpeakerButton(this, object_name::kListenAgainButton, text::kListenAgainButton, text::kListenAgainTip);
+  ListenAgainButton->setFont(MakeFont(FontRole::kWindowDefault));
+  ListenAgainButton->hide();
+  // Heard without leaving the answer box.
+  for (QPushButton* speaker : {HearAnswerButton, ListenAgainButton}) speaker->setFocusPolicy(Qt::TabFocus);
+
   for (std::size_t i = 0; i < AccentButtons.size(); ++i) {
     const text::AccentKey& key = text::kAccentKeys[i];
     AccentButtons[i] =
@@ -187,6 +200,8 @@ void QuizWindow::LayOut() {
   auto* buttons = new QVBoxLayout;
   buttons->setSpacing(kGiveUpGap);
   buttons->addStretch(1);
+  buttons->addWidget(ListenAgainButton, 0, Qt::AlignLeft);
+  buttons->addWidget(HearAnswerButton, 0, Qt::AlignLeft);
   buttons->addWidget(GiveUpButton, 0, Qt::AlignLeft);
   buttons->addWidget(OkButton, 0, Qt::AlignLeft);
   const int giveUpWidth = std::max(kButtonWidth, GiveUpButton->sizeHint().width());
@@ -214,7 +229,10 @@ void QuizWindow::LayOut() {
 void QuizWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // A window brought back from the task bar does not start a new test.
-  if (!event->spontaneous()) cycle_.StartTest();
+  if (!event->spontaneous()) {
+    ListenAgainButton->setVisible(speaker_ && cycle_.IsDictation());
+    cycle_.StartTest();
+  }
 }
 
 void QuizWindow::closeEvent(QCloseEvent* event) {
@@ -241,11 +259,31 @@ void QuizWindow::SetMeanings(MeaningSource& meanings) {
 
 // Nothing for a verb the dictionary does not know, nor until the meanings are loaded.
 void QuizWindow::ShowMeaning() {
-  const std::u16string& verb = cycle_.State().currentVerb;
+  // A dictation's verb is what the learner must find by ear.
+  const std::u16string& verb = cycle_.IsDictation() ? std::u16string() : cycle_.State().currentVerb;
   const std::u16string french = meanings_ && !verb.empty() ? meanings_->FrenchOf(verb) : std::u16string();
   MeaningLabel->setText(french.empty() ? QString() : ToQString(text::VerbMeaningText(verb, french)));
   // Without a meaning, the note stands where it always did, under the question.
   MeaningLabel->setVisible(!french.empty());
+}
+
+void QuizWindow::SetSpeaker(drill::FormSpeaker& speaker) {
+  speaker_ = &speaker;
+  cycle_.SetSpeaker(&speaker);
+  FollowSpeaker(*HearAnswerButton, speaker, text::kHearAnswerTip);
+  FollowSpeaker(*ListenAgainButton, speaker, text::kListenAgainTip);
+  HearAnswerButton->show();
+  connect(HearAnswerButton, &QPushButton::clicked, this, [this] { cycle_.SayAnswer(); });
+  connect(ListenAgainButton, &QPushButton::clicked, this, [this] { cycle_.SayQuestion(); });
+  const auto pressing = [](QPushButton* button) {
+    return [button] {
+      if (button->isVisible() && button->isEnabled()) button->click();
+    };
+  };
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
+          pressing(HearAnswerButton));
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this,
+          pressing(ListenAgainButton));
 }
 
 void QuizWindow::SetLabelText(QuizLabel label, std::u16string_view text) {

@@ -21,6 +21,7 @@
 #include "palomir/ui/mnemonics.h"
 #include "palomir/ui/object_names.h"
 #include "palomir/ui/qt_text.h"
+#include "palomir/ui/speaker_button.h"
 #include "palomir/vocabulary.h"
 
 namespace palomir::ui {
@@ -50,6 +51,8 @@ constexpr std::array<int, 5> kColumnWidths = {100, 70, 220, 170, 64};
 constexpr int kVerbRole = Qt::UserRole;
 // The cell that names the verb, and its meaning once known.
 constexpr int kNamesVerbRole = Qt::UserRole + 1;
+// Every cell of a question's rows: its right form as shown, for the voice.
+constexpr int kFormRole = Qt::UserRole + 2;
 
 QTableWidgetItem* Cell(const QString& text, const QString& verb) {
   auto* item = new QTableWidgetItem(text);
@@ -123,11 +126,18 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QWidget(parent) {
   CloseButton->setFont(MakeFont(FontRole::kButton));
   CloseButton->setMinimumSize(kReviewCloseSize);
 
+  SpeakButton = MakeSpeakerButton(this, object_name::kSpeakRowButton, text::kSpeakerName, text::kSpeakRowTip);
+  SpeakButton->setFont(MakeFont(FontRole::kButton));
+  SpeakButton->setMinimumHeight(kReviewCloseSize.height());
+  SpeakButton->hide();
+
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(0);
   buttons->addWidget(RedoMistakes);
   buttons->addSpacing(kReviewButtonSpacing);
   buttons->addWidget(Conjugation);
+  buttons->addSpacing(kReviewButtonSpacing);
+  buttons->addWidget(SpeakButton);
   buttons->addStretch(1);
   buttons->addWidget(CloseButton);
   auto* column = new QVBoxLayout(this);
@@ -144,7 +154,8 @@ ReviewWindow::ReviewWindow(QWidget* parent) : QWidget(parent) {
   ReadyForKeyboard(*this);
   setTabOrder(Answers, RedoMistakes);
   setTabOrder(RedoMistakes, Conjugation);
-  setTabOrder(Conjugation, CloseButton);
+  setTabOrder(Conjugation, SpeakButton);
+  setTabOrder(SpeakButton, CloseButton);
 
   connect(RedoMistakes, &QPushButton::clicked, this, &ReviewWindow::OnRedoMistakes);
   connect(Conjugation, &QPushButton::clicked, this, &ReviewWindow::RequestConjugation);
@@ -195,6 +206,7 @@ void ReviewWindow::AddRow(int number, const AnsweredQuestion& question, bool spa
     QTableWidgetItem* item = Cell(column == 0 ? VerbCellText(verb) : cells[column], verb);
     if (column == 0) item->setData(kNamesVerbRole, true);
     if (wrong && (column == 3 || column == 4)) item->setForeground(kRed);
+    item->setData(kFormRole, ToQString(answer.expected));
     Answers->setItem(row, column, item);
   }
   if (!wrong) return;
@@ -210,8 +222,25 @@ void ReviewWindow::AddRow(int number, const AnsweredQuestion& question, bool spa
   italic.setItalic(true);  // the bitmap face has no italic: the colour tells the rules apart too
   why->setFont(italic);
   why->setForeground(kNavy);
+  why->setData(kFormRole, ToQString(answer.expected));
   Answers->setItem(row + 1, 0, why);
   Answers->setSpan(row + 1, 0, 1, Answers->columnCount());
+}
+
+void ReviewWindow::SetSpeaker(drill::FormSpeaker& speaker, VoicingSource voicing) {
+  speaker_ = &speaker;
+  voicing_ = std::move(voicing);
+  FollowSpeaker(*SpeakButton, speaker, text::kSpeakRowTip);
+  SpeakButton->show();
+  connect(SpeakButton, &QPushButton::clicked, this, &ReviewWindow::SpeakRow);
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this, [this] {
+    if (SpeakButton->isEnabled()) SpeakRow();
+  });
+}
+
+void ReviewWindow::SpeakRow() {
+  const QTableWidgetItem* item = Answers->currentItem();
+  if (speaker_ && item) speaker_->Say(FromQString(item->data(kFormRole).toString()), voicing_());
 }
 
 void ReviewWindow::SetMeanings(MeaningSource& meanings) {

@@ -197,6 +197,8 @@ TenseWindow::TenseWindow(QSettings& settings, QWidget* parent) : QWidget(parent)
     connect(group, &QButtonGroup::idToggled, this, [this] { SaveChoices(); });
   connect(VerbSetItems, &QButtonGroup::idToggled, this, [this] { ShowOwnListState(); });
   connect(Vosotros, &QCheckBox::toggled, this, [this] { SaveChoices(); });
+  connect(ReadAnswer, &QCheckBox::toggled, this, [this] { SaveChoices(); });
+  connect(SlowSpeech, &QCheckBox::toggled, this, [this] { SaveChoices(); });
   connect(SpanishTenseNames, &QCheckBox::toggled, this, [this] { SaveChoices(); });
   connect(DrillKindList, &QComboBox::currentIndexChanged, this, [this] { SaveChoices(); });
   connect(VarietyList, &QComboBox::currentIndexChanged, this, [this] {
@@ -426,6 +428,20 @@ void TenseWindow::BuildOptions() {
     AccentCheckItems->addButton(item, static_cast<int>(i));
     addChoice(item);
   }
+
+  // The voice: the answer read after each verdict, slowly if wished.
+  column->addSpacing(kSectionGap);
+  ReadAnswer = WithName(new QCheckBox(ToQString(text::kReadAnswerCheckBox), Options), object_name::kReadAnswer);
+  ReadAnswer->setToolTip(ToQString(text::kReadAnswerTip));
+  ReadAnswer->setFixedHeight(kRowHeight);
+  SlowSpeech = WithName(new QCheckBox(ToQString(text::kSlowSpeechCheckBox), Options), object_name::kSlowSpeech);
+  SlowSpeech->setToolTip(ToQString(text::kSlowSpeechTip));
+  SlowSpeech->setFixedHeight(kRowHeight);
+  auto* speechRow = new QHBoxLayout;
+  speechRow->addWidget(ReadAnswer);
+  speechRow->addStretch(1);
+  speechRow->addWidget(SlowSpeech);
+  column->addLayout(speechRow);
   column->addStretch(1);
 }
 
@@ -473,6 +489,7 @@ void TenseWindow::SetTabOrder() {
   for (QAbstractButton* item : QuestionCountItems->buttons()) chain << item;
   chain << Vosotros << VarietyList;
   for (QAbstractButton* item : AccentCheckItems->buttons()) chain << item;
+  chain << ReadAnswer << SlowSpeech;
   chain << StartButton << ReviewButton << LookUpButton << ProgressButton;
   for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
@@ -559,6 +576,8 @@ PracticeChoices TenseWindow::Choices() const {
   choices.accents = static_cast<AccentCheck>(AccentCheckItems->checkedId());
   choices.spanishNames = SpanishTenseNames->isChecked();
   choices.drill = OfferedDrillKinds()[static_cast<std::size_t>(std::max(DrillKindList->currentIndex(), 0))];
+  choices.readAnswer = ReadAnswer->isChecked();
+  choices.slowSpeech = SlowSpeech->isChecked();
   return choices;
 }
 
@@ -577,6 +596,8 @@ void TenseWindow::ApplyChoices(const PracticeChoices& choices) {
   SpanishTenseNames->setChecked(choices.spanishNames);
   const auto offered = OfferedDrillKinds();
   DrillKindList->setCurrentIndex(static_cast<int>(std::ranges::find(offered, choices.drill) - offered.begin()));
+  ReadAnswer->setChecked(choices.readAnswer);
+  SlowSpeech->setChecked(choices.slowSpeech);
   FillTenseList();
   ShowTenseMode();
   ShowOwnListState();

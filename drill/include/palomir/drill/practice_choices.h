@@ -40,6 +40,8 @@ struct PracticeChoices {
   bool spanishNames = false;           // tenses named in Spanish ("Temps en espagnol"), else in French
   Variety variety = Variety::kSpain;   // outside Spain, no vosotros whatever `vosotros` says
   DrillKind drill = DrillKind::kTest;  // one of OfferedDrillKinds()
+  bool readAnswer = false;             // "Lire la réponse": the right form is said after each verdict
+  bool slowSpeech = false;             // "Lent": the voice speaks slowly
 
   bool operator==(const PracticeChoices&) const = default;
 };

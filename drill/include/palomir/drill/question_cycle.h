@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "palomir/drill/clock.h"
+#include "palomir/drill/form_speaker.h"
 #include "palomir/drill/history.h"
 #include "palomir/drill/practice_choices.h"
 #include "palomir/drill/practice_set.h"
@@ -85,6 +86,15 @@ class QuestionCycle {
   // report; the state waits for the next StartTest.
   void Abandon();
 
+  // The voice that dictates and reads answers; none leaves the drill silent
+  // (and refuses a dictation). `speaker` outlives the cycle.
+  void SetSpeaker(FormSpeaker* speaker) { speaker_ = speaker; }
+  // Says the right form of the question last answered; nothing before the first.
+  void SayAnswer();
+  // A dictation: says the question's form again.
+  void SayQuestion();
+  bool IsDictation() const { return drill_ == DrillKind::kDictation; }
+
   const QuizState& State() const { return state_; }
 
   // The questions of the test under way, or of the last one, as answered so far.
@@ -97,6 +107,8 @@ class QuestionCycle {
   // Keeps the answer, shows its verdict, then the next question.
   void Conclude(const Question& asked, std::u16string typed, const Verdict& verdict);
   Question Asked() const;
+  // A dictation's verdict also names the form heard, and a written accent the answer left out.
+  void AddDictationLines(const Question& asked, std::u16string_view typed, Verdict& verdict) const;
 
   QuizView& view_;
   RandomSource& random_;
@@ -113,6 +125,9 @@ class QuestionCycle {
   QuizState state_;
   TestId test_ = 0;
   std::vector<AnsweredQuestion> answers_;
+  FormSpeaker* speaker_ = nullptr;
+  Voicing voicing_;
+  bool readAnswer_ = false;
 };
 
 }  // namespace palomir::drill

@@ -407,6 +407,31 @@ inline constexpr std::u16string_view kNothingToSay = u"rien à dire : le texte e
 // "« x.wav » n'a pas pu être écrit (dossier absent ou protégé, disque plein ?)"
 std::u16string WavNotWrittenText(std::u16string_view path);
 
+// Hearing the forms in the windows.
+inline constexpr std::u16string_view kHearAnswerButton = u"Écouter";
+inline constexpr std::u16string_view kHearAnswerTip =
+    u"Entendre la bonne réponse de la question qui vient d'être corrigée (Ctrl+L).";
+inline constexpr std::u16string_view kHearAnswerName = u"Écouter la bonne réponse";
+inline constexpr std::u16string_view kReadAnswerCheckBox = u"Lire la réponse";
+inline constexpr std::u16string_view kReadAnswerTip =
+    u"Après chaque correction, la bonne réponse est dite à voix haute.";
+inline constexpr std::u16string_view kSlowSpeechCheckBox = u"Lent";
+inline constexpr std::u16string_view kSlowSpeechTip = u"La voix parle plus lentement.";
+inline constexpr std::u16string_view kSpeakFormTip = u"Entendre cette forme (ou la touche Espace sur une case).";
+inline constexpr std::u16string_view kSpeakRowTip = u"Entendre la bonne réponse de cette question (Ctrl+L).";
+inline constexpr std::u16string_view kSpeakerName = u"Écouter";
+// Dictée: the question is heard, not read.
+inline constexpr std::u16string_view kDictationPrompt = u"Écoute et écris";
+inline constexpr std::u16string_view kDictationNote = u"Écris la forme entendue, avec ses accents.";
+inline constexpr std::u16string_view kListenAgainButton = u"Réécouter";
+inline constexpr std::u16string_view kListenAgainTip = u"Entendre encore la forme dictée (Ctrl+R).";
+// "La dictée a besoin de la voix. Pas de son : ..." with the reason the voice gave.
+std::u16string DictationCannotRunText(std::u16string_view reason);
+// "Forme dictée : hubiéramos — haber, plus-que-parfait du subjonctif, 1re personne du pluriel"
+std::u16string DictatedFormText(std::u16string_view form, std::u16string_view verb, Person person, Tense tense);
+// The written accent of `form` that the answer left out, on the syllable heard the loudest.
+std::u16string ForgottenAccentText(std::u16string_view form, char16_t accented);
+
 // Start-up without a display: one line naming how to run `program` under a
 // virtual display.
 std::string NoDisplayText(std::string_view program);

@@ -15,6 +15,7 @@
 #include "palomir/drill/conjugation_table.h"
 #include "palomir/lexicon/form_index.h"
 #include "palomir/ui/conjugation_page.h"
+#include "palomir/ui/speaker_button.h"
 
 class QCompleter;
 class QHBoxLayout;
@@ -46,6 +47,11 @@ class ConjugationWindow final : public QWidget {
   void SetSpanishTenseNames(bool spanish);
   // Shows the persons of `variety`: ustedes in place of vosotros, vos in tú's place.
   void SetVariety(drill::Variety variety);
+  // The form chosen in the table (clicked, or reached with Tab) is said with
+  // the space bar or the speaker button; `speaker` outlives the window.
+  void SetSpeaker(drill::FormSpeaker& speaker, VoicingSource voicing);
+  // Says the form chosen in the table, if any.
+  void SpeakChosenForm();
 
   // What Enter in the search box does: a known verb (with "se" or not) shows
   // its table; a form shows its analyses and the table of its first verb;
@@ -108,6 +114,9 @@ class ConjugationWindow final : public QWidget {
   QLabel* ExplanationLabel;
   QPushButton* PrintButton;
   QPushButton* PdfButton;
+  QPushButton* SpeakButton;  // shown once there is a voice
+  drill::FormSpeaker* speaker_ = nullptr;
+  VoicingSource voicing_;
   QCompleter* Completer;
   QStringListModel* CompletionVerbs;
 };

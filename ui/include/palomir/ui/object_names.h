@@ -32,6 +32,13 @@ inline constexpr char kVosotros[] = "Vosotros";
 inline constexpr char kVariety[] = "Variety";
 inline constexpr char kDrillKind[] = "DrillKind";
 inline constexpr char kDrillKindCaption[] = "DrillKindCaption";
+inline constexpr char kReadAnswer[] = "ReadAnswer";
+inline constexpr char kSlowSpeech[] = "SlowSpeech";
+// The speaker buttons.
+inline constexpr char kHearAnswerButton[] = "HearAnswer";
+inline constexpr char kListenAgainButton[] = "ListenAgain";
+inline constexpr char kSpeakFormButton[] = "SpeakForm";
+inline constexpr char kSpeakRowButton[] = "SpeakRow";
 inline constexpr char kAccentsCaption[] = "AccentsCaption";
 // By the value of drill::AccentCheck.
 inline QString AccentCheckChoice(int accents) { return QStringLiteral("AccentCheck%1").arg(accents); }

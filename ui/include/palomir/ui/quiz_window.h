@@ -43,6 +43,9 @@ class QuizWindow : public QWidget, public drill::QuizView {
 
   // The French of each question's verb shows under the question; `meanings` outlives the window.
   void SetMeanings(MeaningSource& meanings);
+  // The voice that dictates and says the right forms; without one, no speaker
+  // button shows. `speaker` outlives the window.
+  void SetSpeaker(drill::FormSpeaker& speaker);
 
   // QuizView
   void SetLabelText(drill::QuizLabel label, std::u16string_view text) override;
@@ -86,10 +89,13 @@ class QuizWindow : public QWidget, public drill::QuizView {
   QLineEdit* AnswerEdit;
   QPushButton* OkButton;
   QPushButton* GiveUpButton;                  // "Je ne sais pas", over "OK"
+  QPushButton* HearAnswerButton;              // "Écouter": the last right form, over "Je ne sais pas"
+  QPushButton* ListenAgainButton;             // "Réécouter", in a dictation only
   std::array<QPushButton*, 5> AccentButtons;  // in the order of text::kAccentKeys
   std::array<QLabel*, 5> AccentShortcuts;     // beside each button
 
   MeaningSource* meanings_ = nullptr;
+  drill::FormSpeaker* speaker_ = nullptr;
   drill::QuestionCycle cycle_;
 };
 

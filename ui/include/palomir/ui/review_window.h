@@ -7,6 +7,7 @@
 #include <span>
 
 #include "palomir/drill/question_cycle.h"
+#include "palomir/ui/speaker_button.h"
 
 class QLabel;
 class QPushButton;
@@ -27,6 +28,8 @@ class ReviewWindow : public QWidget {
 
   // Lists `answers`, the tenses named in Spanish when `spanishNames`, and shows the review.
   void ShowTest(std::span<const drill::AnsweredQuestion> answers, bool spanishNames);
+  // "Écouter" (or Ctrl+L) says the right form of the row chosen; `speaker` outlives the window.
+  void SetSpeaker(drill::FormSpeaker& speaker, VoicingSource voicing);
 
  signals:
   // "Refaire mes erreurs": the review has hidden itself.
@@ -49,6 +52,7 @@ class ReviewWindow : public QWidget {
   QString VerbCellText(const QString& verb) const;
   void ShowMeanings();
   void RequestConjugation();
+  void SpeakRow();
 
   QLabel* Heading;
   QLabel* Summary;
@@ -56,6 +60,9 @@ class ReviewWindow : public QWidget {
   QPushButton* RedoMistakes;
   QPushButton* Conjugation;
   QPushButton* CloseButton;
+  QPushButton* SpeakButton;  // shown once there is a voice
+  drill::FormSpeaker* speaker_ = nullptr;
+  VoicingSource voicing_;
   int conjugationListeners_ = 0;
   MeaningSource* meanings_ = nullptr;
 };

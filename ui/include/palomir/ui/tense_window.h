@@ -96,7 +96,9 @@ class TenseWindow : public QWidget {
   QLabel* LeftOut;
   QButtonGroup* QuestionCountItems;
   QCheckBox* Vosotros;
-  QComboBox* VarietyList;  // drill::AllVarieties(), in their order
+  QComboBox* VarietyList;
+  QCheckBox* ReadAnswer;  // "Lire la réponse"
+  QCheckBox* SlowSpeech;  // "Lent"  // drill::AllVarieties(), in their order
   QButtonGroup* AccentCheckItems;
 
   QPushButton* ReviewButton;
