@@ -163,5 +163,30 @@ TEST(RulePractice, AnEmptyScopeHasNoQuestion) {
   EXPECT_FALSE(RulePractice(PoolScope({}), nullptr, random).Next(Utc(2025, 3, 1)));
 }
 
+// "Travailler cette règle": only the rule's forms, each asked for it, read
+// from a copy of the answers; a scope without them has nothing to ask.
+TEST(RulePractice, APracticeOfOneRuleAsksOnlyItsForms) {
+  SeededRandom random(3);
+  const RuleId go = *RuleOfCode("yo.go");
+  const std::vector<Answer> answers = {
+      {Utc(2025, 2, 1, 18), 1, {u"tener", kPresentIndicative, kYo}, u"teno", u"tengo", false, {}}};
+  RulePracticeTuning tuning;
+  tuning.only = go;
+  RulePractice practice(PoolScope({kPresentIndicative, kPreterite}), answers, random, tuning);
+  EXPECT_EQ(practice.Mastery().Answers(), 1u);
+  const std::vector<Asked> asked = Practise(practice, 12, [](const Item&) { return true; });
+  ASSERT_EQ(asked.size(), 12u);
+  for (const Asked& question : asked) {
+    const std::vector<RuleId> rules = RulesOf(question.item);
+    EXPECT_NE(std::ranges::find(rules, go), rules.end()) << EncodeUtf8(question.item.verb);
+    EXPECT_EQ(question.target, go);
+    EXPECT_TRUE(question.reason.ends_with(RuleAt(go).name)) << EncodeUtf8(question.reason);
+  }
+
+  PracticeSet regular = PoolScope({kPresentIndicative});
+  regular.verbs = {u"hablar", u"comer"};
+  EXPECT_TRUE(RulePractice(regular, answers, random, tuning).Empty());
+}
+
 }  // namespace
 }  // namespace palomir::drill
