@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLegend>
@@ -88,10 +89,10 @@ constexpr std::size_t kMissedVerbsShown = 10;
 // The page of rules: their list on the left, the chart of rules mastered on the right.
 constexpr QMargins kPageMargins(0, 10, 0, 0);
 constexpr int kRulesListWidth = 470;
-constexpr int kRuleNameWidth = 300;
-constexpr int kRuleStateWidth = 90;
 constexpr int kRulesGap = 4;
 constexpr QSize kPractiseRuleSize(200, 30);
+// The count of rules mastered in whole rules, this many ticks' steps up to a round number above the most.
+constexpr int kRuleCountSteps = 5;
 
 // Local noon of `date`, where the chart puts the point of the day (or week)
 // it begins: the axis reads dates in local time, and noon keeps a tick on its
@@ -251,8 +252,11 @@ QWidget* ProgressWindow::BuildRulesPage() {
   QStringList columns;
   for (std::u16string_view column : text::kRuleColumns) columns << ToQString(column);
   Rules->setHeaderLabels(columns);
-  Rules->setColumnWidth(0, kRuleNameWidth);
-  Rules->setColumnWidth(1, kRuleStateWidth);
+  // The name takes what the state and the count leave.
+  Rules->header()->setStretchLastSection(false);
+  Rules->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  Rules->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  Rules->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
   Rules->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
   RulesCaption->setBuddy(Rules);
   RulesSummary = Label(page, object_name::kRulesSummary);
@@ -273,6 +277,28 @@ QWidget* ProgressWindow::BuildRulesPage() {
   RulesChartView->setObjectName(object_name::kRulesChart);
   RulesChartView->setAccessibleName(ToQString(text::kRulesChartName));
   RulesChartView->setRenderHint(QPainter::Antialiasing);
+  // Made empty now, filled once the rules are read: a chart whose axes come
+  // after it is shown does not make room for them.
+  auto* mastered = new QLineSeries(RulesChart);
+  mastered->setPointsVisible(true);
+  mastered->setMarkerSize(kPointSize);
+  auto* days = new QDateTimeAxis(RulesChart);
+  days->setFormat(QStringLiteral("dd/MM"));
+  days->setTitleText(ToQString(text::kChartDayAxis));
+  auto* count = new QValueAxis(RulesChart);
+  count->setRange(0, kRuleCountSteps);
+  count->setTickCount(kRuleCountSteps + 1);
+  count->setLabelFormat(QStringLiteral("%d"));
+  count->setTitleText(ToQString(text::kRulesChartAxis));
+  for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(days), static_cast<QAbstractAxis*>(count)}) {
+    axis->setLabelsFont(MakeFont(FontRole::kChart));
+    axis->setTitleFont(MakeFont(FontRole::kChart));
+  }
+  RulesChart->addAxis(days, Qt::AlignBottom);
+  RulesChart->addAxis(count, Qt::AlignLeft);
+  RulesChart->addSeries(mastered);
+  mastered->attachAxis(days);
+  mastered->attachAxis(count);
 
   auto* list = new QVBoxLayout;
   list->setSpacing(kRulesGap);
@@ -321,38 +347,20 @@ void ProgressWindow::ShowRules() {
   if (Rules->topLevelItemCount() > 0) Rules->setCurrentItem(Rules->topLevelItem(0));
   PractiseRule->setEnabled(Rules->topLevelItemCount() > 0);
 
-  auto* line = new QLineSeries(RulesChart);
-  line->setPointsVisible(true);
-  line->setMarkerSize(kPointSize);
+  auto* line = static_cast<QLineSeries*>(RulesChart->series().front());
   int most = 0;
   for (const MasteredPoint& point : progress.mastered) {
     line->append(static_cast<qreal>(PointTime(point.start)), point.mastered);
     most = std::max(most, point.mastered);
   }
-  auto* time = new QDateTimeAxis(RulesChart);
-  time->setFormat(QStringLiteral("dd/MM"));
+  auto* time = static_cast<QDateTimeAxis*>(RulesChart->axes(Qt::Horizontal).front());
   time->setTitleText(ToQString(progress.period == Period::kDay ? text::kChartDayAxis : text::kChartWeekAxis));
   if (!progress.mastered.empty())
     PlaceTicks(*time, PointTime(progress.mastered.front().start), PointTime(progress.mastered.back().start),
                progress.period);
   time->setVisible(!progress.mastered.empty());
-  auto* count = new QValueAxis(RulesChart);
-  // Whole rules, five steps of them up to a round number above the most.
-  constexpr int kSteps = 5;
-  const int step = std::max(1, (most + kSteps - 1) / kSteps);
-  count->setRange(0, step * kSteps);
-  count->setTickCount(kSteps + 1);
-  count->setLabelFormat(QStringLiteral("%d"));
-  count->setTitleText(ToQString(text::kRulesChartAxis));
-  for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(time), static_cast<QAbstractAxis*>(count)}) {
-    axis->setLabelsFont(MakeFont(FontRole::kChart));
-    axis->setTitleFont(MakeFont(FontRole::kChart));
-  }
-  RulesChart->addAxis(time, Qt::AlignBottom);
-  RulesChart->addAxis(count, Qt::AlignLeft);
-  RulesChart->addSeries(line);
-  line->attachAxis(time);
-  line->attachAxis(count);
+  const int step = std::max(1, (most + kRuleCountSteps - 1) / kRuleCountSteps);
+  RulesChart->axes(Qt::Vertical).front()->setRange(0, step * kRuleCountSteps);
   emit RulesShown();
 }
 
