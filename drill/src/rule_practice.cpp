@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "palomir/drill/texts.h"
+#include "palomir/drill/variety.h"
 
 namespace palomir::drill {
 namespace {
@@ -55,6 +56,8 @@ RulePractice::RulePractice(const PracticeSet& scope, RandomSource& random, RuleP
         // A form without person is asked once, as a draw asks it in any person.
         if (!HasPersons(tense) && person != scope.persons.front()) continue;
         if (HasPersons(tense) && std::ranges::find(PersonsOf(tense), person) == PersonsOf(tense).end()) continue;
+        // The rules are read from tú's form; vos has forms of its own that they do not describe.
+        if (HasPersons(tense) && AddressesVos(scope.variety, person)) continue;
         Candidate candidate{Item{verb, tense, person}, {}};
         candidate.rules = rulesOfItems_.Of(candidate.item);
         if (candidate.rules.empty() || (gap && Holds(candidate.rules, *gap))) continue;

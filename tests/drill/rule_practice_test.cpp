@@ -16,6 +16,7 @@
 #include "palomir/drill/memory_history.h"
 #include "palomir/drill/seeded_random.h"
 #include "palomir/drill/spaced_review.h"
+#include "palomir/drill/variety.h"
 #include "palomir/drill/verb_pool.h"
 #include "palomir/text.h"
 
@@ -186,6 +187,18 @@ TEST(RulePractice, APracticeOfOneRuleAsksOnlyItsForms) {
   PracticeSet regular = PoolScope({kPresentIndicative});
   regular.verbs = {u"hablar", u"comer"};
   EXPECT_TRUE(RulePractice(regular, answers, random, tuning).Empty());
+}
+
+// Vos has forms the rules of tú do not describe (pensás, not piensas): the
+// practice by rules leaves it out rather than name a rule its form breaks.
+TEST(RulePractice, TheRioDeLaPlataIsNotAskedVos) {
+  SeededRandom random(4);
+  PracticeSet scope = PoolScope({kPresentIndicative});
+  scope.variety = Variety::kRiverPlate;
+  scope.persons = {PersonsIn(scope.variety).begin(), PersonsIn(scope.variety).end()};
+  RulePractice practice(scope, nullptr, random);
+  for (const Asked& question : Practise(practice, 60, [](const Item&) { return true; }))
+    EXPECT_NE(question.item.person, kTu) << EncodeUtf8(question.item.verb);
 }
 
 }  // namespace
