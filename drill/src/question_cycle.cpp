@@ -22,6 +22,7 @@ bool QuestionCycle::Choose(const PracticeChoices& choices) {
   fixed_.clear();
   source_.reset();
   set_ = MakePracticeSet(choices);
+  drill_ = choices.drill;
   accents_ = choices.accents;
   tenseNames_ = choices.spanishNames ? Language::kSpanish : Language::kFrench;
   variety_ = choices.variety;
@@ -59,6 +60,7 @@ bool QuestionCycle::ChooseDueItems(const PracticeChoices& choices) {
   fixed_ = std::move(due);
   SpreadRepeats(fixed_);
   source_.reset();
+  drill_ = DrillKind::kReview;
   accents_ = choices.accents;
   tenseNames_ = choices.spanishNames ? Language::kSpanish : Language::kFrench;
   variety_ = choices.variety;
@@ -83,6 +85,7 @@ bool QuestionCycle::ChooseMisses() {
   if (missed.empty()) return false;
   fixed_ = std::move(missed);
   SpreadRepeats(fixed_);
+  drill_ = DrillKind::kRedo;
   state_.questionCount = static_cast<int>(fixed_.size());
   return true;
 }
@@ -202,7 +205,7 @@ void QuestionCycle::Conclude(const Question& asked, std::u16string typed, const 
 void QuestionCycle::Keep(const Question& asked, std::u16string typed, const Verdict& verdict) {
   Answer answer{clock_.Now(),     test_,          {std::u16string(asked.verb), asked.tense, asked.person},
                 std::move(typed), asked.expected, verdict.Counts(),
-                verdict.mistake};
+                verdict.mistake,  drill_};
   // When it cannot be kept, the history says so once (TakeNotices) and the test goes on.
   RecordAnswer(history_, answer);
   if (source_) source_->Answered(answer);

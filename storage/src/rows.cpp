@@ -30,8 +30,8 @@ Person PersonAt(const QVariant& number) {
 
 bool InsertAnswer(QSqlQuery& query, const drill::Answer& answer) {
   query.prepare(
-      QStringLiteral("INSERT INTO answers (time, test, verb, tense, person, typed, expected, correct, kind) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+      QStringLiteral("INSERT INTO answers (time, test, verb, tense, person, typed, expected, correct, kind, drill) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   query.addBindValue(Seconds(answer.time));
   query.addBindValue(static_cast<qint64>(answer.test));
   query.addBindValue(QString::fromStdU16String(answer.item.verb));
@@ -41,6 +41,7 @@ bool InsertAnswer(QSqlQuery& query, const drill::Answer& answer) {
   query.addBindValue(QString::fromStdU16String(answer.expected));
   query.addBindValue(answer.right ? 1 : 0);
   query.addBindValue(QString::fromUtf8(drill::MistakeCode(answer.kind)));
+  query.addBindValue(QString::fromUtf8(drill::DrillKindCode(answer.drill)));
   return query.exec();
 }
 
@@ -53,6 +54,8 @@ drill::Answer ReadAnswer(const QSqlQuery& query) {
   answer.expected = query.value(6).toString().toStdU16String();
   answer.right = query.value(7).toInt() != 0;
   answer.kind = drill::MistakeKindOfCode(query.value(8).toString().toStdString());
+  // A code from a later Palomir reads as a test: the answer still counts.
+  answer.drill = drill::DrillKindOfCode(query.value(9).toString().toStdString()).value_or(drill::DrillKind::kTest);
   return answer;
 }
 

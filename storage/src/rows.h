@@ -10,7 +10,7 @@
 namespace palomir::storage {
 
 // The columns ReadAnswer expects, in its order.
-inline constexpr char kAnswerColumns[] = "time, test, verb, tense, person, typed, expected, correct, kind";
+inline constexpr char kAnswerColumns[] = "time, test, verb, tense, person, typed, expected, correct, kind, drill";
 // The columns ReadItemSchedule expects, in its order.
 inline constexpr char kScheduleColumns[] = "verb, tense, person, stability, difficulty, last_review, due";
 

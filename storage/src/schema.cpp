@@ -51,6 +51,12 @@ constexpr std::array<const char*, 3> kVersion2 = {
     "CREATE INDEX schedule_by_due ON schedule (due)",
 };
 
+// Version 3: the kind of drill each answer was given in. Earlier answers were
+// tests, reviews or redos, told apart nowhere: they count as tests.
+constexpr std::array<const char*, 1> kVersion3 = {
+    "ALTER TABLE answers ADD COLUMN drill TEXT NOT NULL DEFAULT 'test'",
+};
+
 // The schedules the answers already given lead to, in the order they were
 // given. A one-off rebuild of data that files of version 1 lack: the only
 // place the history applies the drill's review policy itself, as the drill
@@ -76,9 +82,10 @@ bool ScheduleFromAnswers(QSqlQuery& query) {
   return true;
 }
 
-constexpr std::array<Migration, 2> kMigrations = {{
+constexpr std::array<Migration, 3> kMigrations = {{
     {1, kVersion1, nullptr},
     {2, kVersion2, ScheduleFromAnswers},
+    {3, kVersion3, nullptr},
 }};
 static_assert(kMigrations.back().version == kSchemaVersion);
 

@@ -31,7 +31,7 @@ TEST_F(StorageTest, AnswersAndSchedulesAreKeptAcrossOpenings) {
 
   FileConnection file(FilePath());
   EXPECT_EQ(file.Value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
-  EXPECT_EQ(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+  EXPECT_EQ(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
 }
 
 struct FolderCase {
@@ -108,16 +108,23 @@ TEST_F(StorageTest, AFileOfTheFirstVersionIsBroughtUpToDateWithItsSchedules) {
   // tener, answered right at 10:00:30, is due 3 days later.
   EXPECT_EQ(history->DueCount(secondDay + std::chrono::seconds{30}), 1);
 
-  const Answer diagnosed{
-      secondDay, history->BeginTest(),           {u"pensar", kPresentIndicative, kTu}, u"pensás", u"piensas",
-      false,     drill::MistakeKind::kStemChange};
+  const Answer diagnosed{secondDay,
+                         history->BeginTest(),
+                         {u"pensar", kPresentIndicative, kTu},
+                         u"pensás",
+                         u"piensas",
+                         false,
+                         drill::MistakeKind::kStemChange,
+                         drill::DrillKind::kDictation};
   EXPECT_EQ(diagnosed.test, 3);
   EXPECT_TRUE(drill::RecordAnswer(*history, diagnosed));
   EXPECT_EQ(history->TestAnswers(3), std::vector<Answer>{diagnosed});
   FileConnection file(FilePath());
-  EXPECT_EQ(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+  EXPECT_EQ(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
   EXPECT_EQ(file.Value(QStringLiteral("SELECT kind FROM answers WHERE test = 3")).toString(),
             QStringLiteral("stem-change"));
+  EXPECT_EQ(file.Value(QStringLiteral("SELECT drill FROM answers WHERE test = 3")).toString(),
+            QStringLiteral("dictation"));
 }
 
 // Kinds are kept as codes: one a later version wrote reads as a mistake of

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "palomir/drill/clock.h"
+#include "palomir/drill/drill_kind.h"
 #include "palomir/drill/mistake_kind.h"
 #include "palomir/drill/scheduler.h"
 #include "palomir/form_string.h"
@@ -41,6 +42,7 @@ struct Answer {
   FormString expected;
   bool right = false;
   MistakeKind kind = MistakeKind::kNotDiagnosed;
+  DrillKind drill = DrillKind::kTest;
 
   bool operator==(const Answer&) const = default;
 };

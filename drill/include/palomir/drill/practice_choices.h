@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "palomir/drill/drill_kind.h"
 #include "palomir/drill/variety.h"
 #include "palomir/vocabulary.h"
 
@@ -36,8 +37,9 @@ struct PracticeChoices {
   int questionCount = 20;  // one of kQuestionCounts
   bool vosotros = true;
   AccentCheck accents = AccentCheck::kStrict;
-  bool spanishNames = false;          // tenses named in Spanish ("Temps en espagnol"), else in French
-  Variety variety = Variety::kSpain;  // outside Spain, no vosotros whatever `vosotros` says
+  bool spanishNames = false;           // tenses named in Spanish ("Temps en espagnol"), else in French
+  Variety variety = Variety::kSpain;   // outside Spain, no vosotros whatever `vosotros` says
+  DrillKind drill = DrillKind::kTest;  // one of OfferedDrillKinds()
 
   bool operator==(const PracticeChoices&) const = default;
 };

@@ -114,6 +114,7 @@ class QuestionCycle {
   const HistoryReport& report_;
   const Clock& clock_;
   PracticeSet set_;
+  DrillKind drill_ = DrillKind::kTest;      // what the answers of the test under way are kept as
   Variety variety_ = Variety::kSpain;       // of the choices last taken, for drawn and fixed questions alike
   std::vector<Item> fixed_;                 // the questions in order, in place of draws; empty for a drawn test
   std::shared_ptr<QuestionSource> source_;  // in place of draws when set; after the fixed questions
