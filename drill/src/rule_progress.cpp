@@ -54,6 +54,7 @@ PracticeChoices ChoicesForRule(PracticeChoices choices, RuleId rule) {
   choices.tenseSet.clear();
   choices.verbs = VerbSet::kPool;
   choices.ownList.clear();
+  choices.drill = DrillKind::kRules;
   return choices;
 }
 

@@ -2,6 +2,7 @@
 // state and answers, the chart of rules mastered, Enter on a rule asking its
 // forms with the reason under each question.
 #include <QChartView>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
@@ -148,6 +149,32 @@ class RuleWindowsTest : public QObject {
       Child<QLineEdit>(w.quizWindow, object_name::kAnswerEdit)->setText(ToQString(state.expectedAnswer));
       Child<QPushButton>(w.quizWindow, object_name::kOkButton)->click();
     }
+    w.quizWindow.close();
+  }
+
+  // "Exercice : Mes points faibles" and "Commencer": a new learner's first
+  // question is the first pattern a teacher brings in, said to be new; the
+  // answers are kept as that kind's.
+  void mesPointsFaiblesSaysWhyEachQuestionIsAsked() {
+    RuleWindows w;
+    auto* kinds = Child<QComboBox>(w.tenseWindow, object_name::kDrillKind);
+    QVERIFY(kinds->isVisible());
+    const int rules = kinds->findText(ToQString(text::kDrillKindNames[static_cast<std::size_t>(DrillKind::kRules)]));
+    QVERIFY(rules >= 0);
+    kinds->setCurrentIndex(rules);
+    QTest::mouseClick(Child<QPushButton>(w.tenseWindow, object_name::kStartButton), Qt::LeftButton);
+    QTRY_VERIFY(w.quizWindow.isVisible());
+    auto* reason = Child<QLabel>(w.quizWindow, object_name::kReasonLabel);
+    QVERIFY(reason->isVisible());
+    QVERIFY(reason->text().startsWith(ToQString(text::kRuleReasonNew)) ||
+            reason->text().startsWith(ToQString(text::kRuleReasonLearning)) ||
+            reason->text().startsWith(ToQString(text::kRuleReasonReview)));
+    ModalCloser closer;
+    const QuizState& state = w.quizWindow.State();
+    Child<QLineEdit>(w.quizWindow, object_name::kAnswerEdit)->setText(ToQString(state.expectedAnswer));
+    Child<QPushButton>(w.quizWindow, object_name::kOkButton)->click();
+    QCOMPARE(w.quizWindow.Answers().size(), std::size_t{1});
+    QCOMPARE(w.quizWindow.Answers().front().answer.drill, DrillKind::kRules);
     w.quizWindow.close();
   }
 

@@ -623,7 +623,7 @@ class WindowsTest : public QObject {
                           object_name::VerbSetChoice(0), object_name::QuestionCountChoice(20), object_name::kVosotros,
                           object_name::kVariety, object_name::AccentCheckChoice(0), object_name::kStartButton,
                           object_name::kReviewButton, object_name::kLookUpButton, object_name::kProgressButton,
-                          object_name::kSeveralTenses, object_name::kSpanishTenseNames, object_name::TenseRadio(0)}));
+                          object_name::kDrillKind, object_name::kSeveralTenses, object_name::kSpanishTenseNames}));
     QTest::mouseClick(w.Option(object_name::VerbSetChoice(3)), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(TabWalk(w.Option(object_name::VerbSetChoice(3)), 3),
              (QStringList{object_name::VerbSetChoice(3), object_name::kOwnList, object_name::kOpenList,

@@ -28,7 +28,10 @@ void LinkWindows(TenseWindow& tenseWindow, QuizWindow& quizWindow, ReviewWindow&
   };
   QObject::connect(&tenseWindow, &TenseWindow::TestRequested, &quizWindow,
                    [&quizWindow, startTest](const PracticeChoices& choices) {
-                     if (quizWindow.Choose(choices)) startTest();
+                     if (!quizWindow.Choose(choices)) return;
+                     // "Mes points faibles" starts once its model is read from the history.
+                     if (choices.drill == DrillKind::kRules) quizWindow.PrepareRulePractice({}, startTest);
+                     else startTest();
                    });
   QObject::connect(&tenseWindow, &TenseWindow::ReviewRequested, &quizWindow,
                    [&quizWindow, startTest](const PracticeChoices& choices) {
