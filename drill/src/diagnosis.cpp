@@ -1,5 +1,6 @@
 #include "palomir/drill/diagnosis.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
