@@ -210,7 +210,11 @@ ProgressWindow::ProgressWindow(const History& history, const HistoryReport& repo
   Tabs->setObjectName(object_name::kProgressTabs);
   Tabs->setDocumentMode(true);
   Tabs->addTab(byTense, ToQString(text::kProgressByTense));
-  Tabs->addTab(BuildRulesPage(), ToQString(text::kProgressByRule));
+  QWidget* rulesPage = BuildRulesPage();
+  Tabs->addTab(rulesPage, ToQString(text::kProgressByRule));
+  connect(Tabs, &QTabWidget::currentChanged, this, [this, rulesPage] {
+    if (Tabs->currentWidget() == rulesPage) ReadRules();
+  });
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(0);
   buttons->addWidget(Export);
@@ -316,14 +320,20 @@ QWidget* ProgressWindow::BuildRulesPage() {
   row->addWidget(listBox);
   row->addWidget(RulesChartView, 1);
 
-  // The answers are read here, where the history's connection lives; the
-  // model is made from them on Qt's pool.
+  connect(&rulesJob_, &QFutureWatcherBase::finished, this, &ProgressWindow::ShowRules);
+  return page;
+}
+
+// Once, when the page is first shown: the window opens as fast as before.
+// The answers are read here, where the history's connection lives; the
+// model is made from them on Qt's pool.
+void ProgressWindow::ReadRules() {
+  if (rulesRead_) return;
+  rulesRead_ = true;
   std::vector<Answer> answers;
   report_.ForEachAnswer([&answers](const Answer& answer) { answers.push_back(answer); });
-  connect(&rulesJob_, &QFutureWatcherBase::finished, this, &ProgressWindow::ShowRules);
   rulesJob_.setFuture(
       QtConcurrent::run([answers = std::move(answers), now = now_] { return MakeRuleProgress(answers, now); }));
-  return page;
 }
 
 void ProgressWindow::ShowRules() {

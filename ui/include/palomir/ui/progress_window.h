@@ -40,7 +40,7 @@ class ProgressWindow : public QWidget {
  signals:
   // "Travailler cette règle", or Enter on a rule: a practice of its forms.
   void RulePracticeRequested(int rule);
-  // The rules' page is filled (read away from the window's thread).
+  // The rules' page is filled: read when first shown, away from the window's thread.
   void RulesShown();
 
  private:
@@ -48,6 +48,7 @@ class ProgressWindow : public QWidget {
   QLayout* BuildChart(bool spanishNames);
   QLayout* BuildSidePanel(const drill::History& history, const drill::Clock& clock);
   QWidget* BuildRulesPage();
+  void ReadRules();
   void ShowRules();
   void PractiseChosenRule();
   void ShowTense(int index);
@@ -78,6 +79,7 @@ class ProgressWindow : public QWidget {
   QChartView* RulesChartView;
 
   QFutureWatcher<drill::RuleProgress> rulesJob_;
+  bool rulesRead_ = false;
 };
 
 }  // namespace palomir::ui
