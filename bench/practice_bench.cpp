@@ -10,10 +10,12 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "large_history.h"
 #include "palomir/drill/question_source.h"
 #include "palomir/drill/rule_practice.h"
+#include "palomir/drill/rule_progress.h"
 #include "palomir/drill/seeded_random.h"
 #include "palomir/storage/sqlite_history.h"
 #include "practice_session.h"
@@ -103,6 +105,37 @@ void DriverNextLineRulesOnLargeHistory(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(session.Handle(line));
 }
 
+// What the windows read on their own thread before the model is made on
+// Qt's pool: every answer copied out of the history.
+std::vector<palomir::drill::Answer> CopyAnswers(const SqliteHistory& history) {
+  std::vector<palomir::drill::Answer> answers;
+  history.ForEachAnswer([&answers](const palomir::drill::Answer& answer) { answers.push_back(answer); });
+  return answers;
+}
+
+void CopyAnswersOfLargeHistory(benchmark::State& state) {
+  SqliteHistory history(LargeHistoryFolder(), kClock);
+  for (auto _ : state) benchmark::DoNotOptimize(CopyAnswers(history).size());
+}
+
+// The practice by rules made from that copy, as the quiz window makes it away from its thread.
+void RulePracticeFromCopy(benchmark::State& state) {
+  SqliteHistory history(LargeHistoryFolder(), kClock);
+  const std::vector<palomir::drill::Answer> answers = CopyAnswers(history);
+  for (auto _ : state) {
+    palomir::drill::SeededRandom random(1);
+    palomir::drill::RulePractice source(DefaultScope(), answers, random);
+    benchmark::DoNotOptimize(source.Mastery().Answers());
+  }
+}
+
+// "Mes progrès" by rule from the copy: every rule's state and the rules mastered week by week.
+void RuleProgressOfLargeHistory(benchmark::State& state) {
+  SqliteHistory history(LargeHistoryFolder(), kClock);
+  const std::vector<palomir::drill::Answer> answers = CopyAnswers(history);
+  for (auto _ : state) benchmark::DoNotOptimize(palomir::drill::MakeRuleProgress(answers, kClock.Now()).rules.size());
+}
+
 BENCHMARK(RandomTestNext)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SpacedReviewNextOnLargeHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SpacedReviewNextNothingDueInScope)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -110,6 +143,9 @@ BENCHMARK(DriverNextLineOnLargeHistory)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(RulePracticeStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(RulePracticeNextOnLargeHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DriverNextLineRulesOnLargeHistory)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CopyAnswersOfLargeHistory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(RulePracticeFromCopy)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(RuleProgressOfLargeHistory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 

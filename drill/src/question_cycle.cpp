@@ -36,6 +36,7 @@ QuestionCycle::QuestionCycle(QuizView& view, RandomSource& random, History& hist
 bool QuestionCycle::Choose(const PracticeChoices& choices) {
   random_.SeedFromClock();
   fixed_.clear();
+  source_.reset();
   set_ = MakePracticeSet(choices);
   drill_ = choices.drill;
   accents_ = choices.accents;
@@ -84,6 +85,7 @@ bool QuestionCycle::ChooseDueItems(const PracticeChoices& choices) {
   }
   fixed_ = std::move(due);
   SpreadRepeats(fixed_);
+  source_.reset();
   drill_ = DrillKind::kReview;
   accents_ = choices.accents;
   tenseNames_ = choices.spanishNames ? Language::kSpanish : Language::kFrench;
@@ -93,6 +95,16 @@ bool QuestionCycle::ChooseDueItems(const PracticeChoices& choices) {
   state_.questionCount = static_cast<int>(fixed_.size());
   return true;
 }
+
+PracticeSet QuestionCycle::SourceScope() const {
+  PracticeSet scope = set_;
+  for (const VerbInTense& pair : scope.pairs)
+    if (std::ranges::find(scope.verbs, pair.verb) == scope.verbs.end()) scope.verbs.push_back(pair.verb);
+  scope.pairs.clear();
+  return scope;
+}
+
+void QuestionCycle::UseSource(std::shared_ptr<QuestionSource> source) { source_ = std::move(source); }
 
 bool QuestionCycle::ChooseMisses() {
   std::vector<Item> missed;
@@ -117,6 +129,18 @@ void QuestionCycle::StartTest() {
 }
 
 Question QuestionCycle::Ask() {
+  reason_.clear();
+  if (fixed_.empty() && source_) {
+    // A source that has nothing left to ask gives way to a draw.
+    if (std::optional<Item> item = source_->Next(clock_.Now())) {
+      sourced_ = std::move(*item);
+      reason_ = source_->Reason();
+      Question question{sourced_.verb, sourced_.tense, sourced_.person, {}, variety_};
+      ConjugateIn(question.verb, variety_, question.person, question.tense, question.expected);
+      if (!question.expected.empty()) return question;
+    }
+    reason_.clear();
+  }
   if (fixed_.empty()) {
     // Never the same question twice in a test while the choices hold another
     // not asked yet; once all are asked, never the one just asked.
@@ -171,6 +195,7 @@ void QuestionCycle::NextQuestion() {
                      text::PromptText(state_.currentVerb, variety_, state_.currentPerson, state_.currentTense));
   view_.SetLabelText(QuizLabel::kPronounNote,
                      text::PronounNoteText(state_.currentVerb, state_.currentPerson, state_.currentTense));
+  view_.SetLabelText(QuizLabel::kReason, reason_);
   view_.ClearAnswer();
   view_.FocusAnswer();
 }
@@ -242,6 +267,7 @@ void QuestionCycle::Keep(const Question& asked, std::u16string typed, const Verd
                 verdict.mistake,  drill_};
   // When it cannot be kept, the history says so once (TakeNotices) and the test goes on.
   RecordAnswer(history_, answer);
+  if (source_) source_->Answered(answer);
   answers_.push_back({std::move(answer), verdict.kind, verdict.note, asked.variety});
 }
 

@@ -304,7 +304,7 @@ double RuleMastery::RuleGain(RuleId rule, Time now, std::chrono::seconds horizon
 RuleState RuleMastery::State(RuleId rule, Time now) const {
   const PracticeTrace& trace = rules_[rule];
   if (trace.Attempts() == 0) return RuleState::kNeverSeen;
-  if (RuleRecall(rule, now) >= 0.85) return RuleState::kMastered;
+  if (RuleRecall(rule, now) >= kMasteredRecall) return RuleState::kMastered;
   return now - *trace.Last() <= std::chrono::seconds(24h * 7) ? RuleState::kLearning : RuleState::kToReview;
 }
 

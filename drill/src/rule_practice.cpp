@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "palomir/drill/texts.h"
+#include "palomir/drill/variety.h"
 
 namespace palomir::drill {
 namespace {
@@ -32,6 +33,20 @@ const std::vector<RuleId>& RulesOfItems::Of(const Item& item) {
 
 RulePractice::RulePractice(const PracticeSet& scope, const HistoryReport* report, RandomSource& random,
                            RulePracticeTuning tuning)
+    : RulePractice(scope, random, tuning) {
+  if (report != nullptr)
+    report->ForEachAnswer([this](const Answer& answer) { Observe(answer.item, answer.time, answer.right); });
+  mastery_.Refit();
+}
+
+RulePractice::RulePractice(const PracticeSet& scope, std::span<const Answer> answers, RandomSource& random,
+                           RulePracticeTuning tuning)
+    : RulePractice(scope, random, tuning) {
+  for (const Answer& answer : answers) Observe(answer.item, answer.time, answer.right);
+  mastery_.Refit();
+}
+
+RulePractice::RulePractice(const PracticeSet& scope, RandomSource& random, RulePracticeTuning tuning)
     : random_(random), tuning_(tuning), ruleWeight_(AllRules().size(), 0.0) {
   const std::optional<RuleId> gap = RuleOfCode("gap");
   std::vector<int> formsOfRule(AllRules().size(), 0);
@@ -41,9 +56,12 @@ RulePractice::RulePractice(const PracticeSet& scope, const HistoryReport* report
         // A form without person is asked once, as a draw asks it in any person.
         if (!HasPersons(tense) && person != scope.persons.front()) continue;
         if (HasPersons(tense) && std::ranges::find(PersonsOf(tense), person) == PersonsOf(tense).end()) continue;
+        // The rules are read from tú's form; vos has forms of its own that they do not describe.
+        if (HasPersons(tense) && AddressesVos(scope.variety, person)) continue;
         Candidate candidate{Item{verb, tense, person}, {}};
         candidate.rules = rulesOfItems_.Of(candidate.item);
         if (candidate.rules.empty() || (gap && Holds(candidate.rules, *gap))) continue;
+        if (tuning_.only && !Holds(candidate.rules, *tuning_.only)) continue;
         for (RuleId rule : candidate.rules) ++formsOfRule[rule];
         candidates_.push_back(std::move(candidate));
       }
@@ -55,10 +73,6 @@ RulePractice::RulePractice(const PracticeSet& scope, const HistoryReport* report
     curriculum_.push_back(static_cast<RuleId>(rule));
   }
   std::ranges::stable_sort(curriculum_, {}, [](RuleId rule) { return RuleAt(rule).order; });
-
-  if (report != nullptr)
-    report->ForEachAnswer([this](const Answer& answer) { Observe(answer.item, answer.time, answer.right); });
-  mastery_.Refit();
 }
 
 void RulePractice::Observe(const Item& item, Time time, bool right) {
@@ -117,8 +131,8 @@ std::optional<Item> RulePractice::Next(Time now) {
     const Candidate& candidate = candidates_[i];
     double score = 0;
     for (RuleId rule : candidate.rules) score += worth[rule];
-    // A rule never seen comes in only in its turn.
-    const bool allowed = unseenIn(candidate, allowedNew) == 0;
+    // A rule never seen comes in only in its turn, unless the learner asked for its forms.
+    const bool allowed = tuning_.only || unseenIn(candidate, allowedNew) == 0;
     if (!allowed || std::ranges::find(recentItems_, candidate.item) != recentItems_.end()) continue;
     if (!metVerbs_.contains(candidate.item.verb)) score *= tuning_.unmetVerbFactor;
     scores[i] = std::max(score, 0.0);
@@ -136,7 +150,9 @@ std::optional<Item> RulePractice::Next(Time now) {
     chosen = top[static_cast<std::size_t>(random_.Uniform(static_cast<int>(top.size())))];
   }
   const Candidate& candidate = candidates_[chosen];
-  target_ = *std::ranges::max_element(candidate.rules, {}, [&worth](RuleId rule) { return worth[rule]; });
+  target_ = tuning_.only
+                ? *tuning_.only
+                : *std::ranges::max_element(candidate.rules, {}, [&worth](RuleId rule) { return worth[rule]; });
   reason_ = std::u16string(ReasonPrefix(mastery_.State(*target_, now))) + RuleAt(*target_).name;
   return candidate.item;
 }

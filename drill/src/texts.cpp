@@ -611,4 +611,9 @@ std::string NoDisplayText(std::string_view program) {
   return line;
 }
 
+std::u16string RulesSummaryText(int mastered, int total, int learning, int toReview) {
+  return Decimal(mastered) + (mastered > 1 ? u" règles maîtrisées" : u" règle maîtrisée") + u" sur " + Decimal(total) +
+         u", " + Decimal(learning) + u" en cours, " + Decimal(toReview) + u" à revoir";
+}
+
 }  // namespace palomir::drill::text

@@ -16,6 +16,7 @@
 #include "palomir/drill/memory_history.h"
 #include "palomir/drill/seeded_random.h"
 #include "palomir/drill/spaced_review.h"
+#include "palomir/drill/variety.h"
 #include "palomir/drill/verb_pool.h"
 #include "palomir/text.h"
 
@@ -161,6 +162,43 @@ TEST(RulePractice, AnEmptyScopeHasNoQuestion) {
   noPersons.persons.clear();
   EXPECT_FALSE(RulePractice(noPersons, nullptr, random).Next(Utc(2025, 3, 1)));
   EXPECT_FALSE(RulePractice(PoolScope({}), nullptr, random).Next(Utc(2025, 3, 1)));
+}
+
+// "Travailler cette règle": only the rule's forms, each asked for it, read
+// from a copy of the answers; a scope without them has nothing to ask.
+TEST(RulePractice, APracticeOfOneRuleAsksOnlyItsForms) {
+  SeededRandom random(3);
+  const RuleId go = *RuleOfCode("yo.go");
+  const std::vector<Answer> answers = {
+      {Utc(2025, 2, 1, 18), 1, {u"tener", kPresentIndicative, kYo}, u"teno", u"tengo", false, {}}};
+  RulePracticeTuning tuning;
+  tuning.only = go;
+  RulePractice practice(PoolScope({kPresentIndicative, kPreterite}), answers, random, tuning);
+  EXPECT_EQ(practice.Mastery().Answers(), 1u);
+  const std::vector<Asked> asked = Practise(practice, 12, [](const Item&) { return true; });
+  ASSERT_EQ(asked.size(), 12u);
+  for (const Asked& question : asked) {
+    const std::vector<RuleId> rules = RulesOf(question.item);
+    EXPECT_NE(std::ranges::find(rules, go), rules.end()) << EncodeUtf8(question.item.verb);
+    EXPECT_EQ(question.target, go);
+    EXPECT_TRUE(question.reason.ends_with(RuleAt(go).name)) << EncodeUtf8(question.reason);
+  }
+
+  PracticeSet regular = PoolScope({kPresentIndicative});
+  regular.verbs = {u"hablar", u"comer"};
+  EXPECT_TRUE(RulePractice(regular, answers, random, tuning).Empty());
+}
+
+// Vos has forms the rules of tú do not describe (pensás, not piensas): the
+// practice by rules leaves it out rather than name a rule its form breaks.
+TEST(RulePractice, TheRioDeLaPlataIsNotAskedVos) {
+  SeededRandom random(4);
+  PracticeSet scope = PoolScope({kPresentIndicative});
+  scope.variety = Variety::kRiverPlate;
+  scope.persons = {PersonsIn(scope.variety).begin(), PersonsIn(scope.variety).end()};
+  RulePractice practice(scope, nullptr, random);
+  for (const Asked& question : Practise(practice, 60, [](const Item&) { return true; }))
+    EXPECT_NE(question.item.person, kTu) << EncodeUtf8(question.item.verb);
 }
 
 }  // namespace

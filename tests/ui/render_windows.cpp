@@ -15,6 +15,8 @@
 //   quiz-dictation.png        a dictation's question: heard, not written
 //   answer-menu.png           the answer box's context menu, in Qt's French
 //   progress.png              "Mes progrès" over three weeks of answers in three tenses
+//   progress-rules.png        its page of rules: each rule's state, the rules mastered over time
+//   quiz-reason.png           a question of the practice by rules, why it is asked under it
 // The history is three weeks of tests (fixture_history.h), held in memory; the
 // verbs' meanings come from apertium-fr-es, Qt's own texts from its French catalogue.
 // Prints the fonts the windows got.
@@ -23,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,8 +34,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <iostream>
 #include <memory>
 
@@ -41,6 +46,7 @@
 #include "fixture_history.h"
 #include "loaded_meanings.h"
 #include "palomir/drill/memory_history.h"
+#include "palomir/drill/seeded_random.h"
 #include "palomir/drill/texts.h"
 #include "palomir/ui/look.h"
 #include "palomir/ui/meaning_source.h"
@@ -190,6 +196,12 @@ bool RenderAll(const QDir& folder) {
   Child<QPushButton>(tenseWindow, object_name::kProgressButton)->click();
   if (auto* progress = tenseWindow.findChild<ProgressWindow*>()) {
     saved = Save(*progress, folder, "progress.png") && saved;
+    // Its page of rules, once the model is made from the answers.
+    Child<QTabWidget>(*progress, object_name::kProgressTabs)->setCurrentIndex(1);
+    QEventLoop shown;
+    QObject::connect(progress, &ProgressWindow::RulesShown, &shown, &QEventLoop::quit);
+    if (Child<QTreeWidget>(*progress, object_name::kRulesList)->topLevelItemCount() == 0) shown.exec();
+    saved = Save(*progress, folder, "progress-rules.png") && saved;
     progress->close();
   } else {
     std::cerr << "Mes progrès did not open\n";
@@ -221,6 +233,22 @@ bool RenderAll(const QDir& folder) {
   saved = Save(quizWindow, folder, "quiz-dictation.png") && saved;
   quizWindow.close();
   kinds->setCurrentIndex(0);
+  // "Mes points faibles": a question of the practice by rules, why it is asked under it.
+  SeededRandom seeded(3);
+  QuizWindow rulesQuiz(seeded, history, history, clock);
+  rulesQuiz.SetMeanings(meanings);
+  PracticeChoices present;
+  present.tense = palomir::Tense::kPreterite;
+  if (rulesQuiz.Choose(present)) {
+    QEventLoop ready;
+    rulesQuiz.PrepareRulePractice({}, [&] {
+      rulesQuiz.show();
+      ready.quit();
+    });
+    ready.exec();
+    saved = Save(rulesQuiz, folder, "quiz-reason.png") && saved;
+    rulesQuiz.close();
+  }
 
   std::cout << "fonts at scale " << qApp->devicePixelRatio() << ":\n";
   PrintFont("tense heading", Child<QLabel>(tenseWindow, object_name::kTenseHeading));

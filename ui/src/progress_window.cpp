@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLegend>
@@ -19,13 +20,19 @@
 #include <QSaveFile>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "palomir/drill/history_csv.h"
+#include "palomir/drill/rule_table.h"
 #include "palomir/drill/texts.h"
 #include "palomir/ui/keyboard.h"
 #include "palomir/ui/look.h"
@@ -79,6 +86,13 @@ constexpr int kLegendGap = 6;
 constexpr char kTenseProperty[] = "tense";
 // The verbs most often missed, over the whole history.
 constexpr std::size_t kMissedVerbsShown = 10;
+// The page of rules: their list on the left, the chart of rules mastered on the right.
+constexpr QMargins kPageMargins(0, 10, 0, 0);
+constexpr int kRulesListWidth = 470;
+constexpr int kRulesGap = 4;
+constexpr QSize kPractiseRuleSize(200, 30);
+// The count of rules mastered in whole rules, this many ticks' steps up to a round number above the most.
+constexpr int kRuleCountSteps = 5;
 
 // Local noon of `date`, where the chart puts the point of the day (or week)
 // it begins: the axis reads dates in local time, and noon keeps a tick on its
@@ -157,7 +171,7 @@ QLabel* Label(QWidget* parent, const char* name) {
 
 ProgressWindow::ProgressWindow(const History& history, const HistoryReport& report, const Clock& clock,
                                bool spanishNames, QWidget* parent)
-    : QWidget(parent, Qt::Window), report_(report) {
+    : QWidget(parent, Qt::Window), report_(report), now_(clock.Now()) {
   setObjectName(object_name::kProgressWindow);
   setWindowTitle(ToQString(text::kProgressWindowTitle));
   setFont(MakeFont(FontRole::kWindowDefault));
@@ -185,6 +199,22 @@ ProgressWindow::ProgressWindow(const History& history, const HistoryReport& repo
   middle->addLayout(chart, 1);
   middle->addSpacing(kProgressPanelSpacing);
   middle->addLayout(panel);
+  auto* byTense = new QWidget(this);
+  auto* tensePage = new QVBoxLayout(byTense);
+  tensePage->setContentsMargins(kPageMargins);
+  tensePage->setSpacing(0);
+  tensePage->addLayout(tenseRow);
+  tensePage->addSpacing(kChartGap);
+  tensePage->addLayout(middle, 1);
+  Tabs = new QTabWidget(this);
+  Tabs->setObjectName(object_name::kProgressTabs);
+  Tabs->setDocumentMode(true);
+  Tabs->addTab(byTense, ToQString(text::kProgressByTense));
+  QWidget* rulesPage = BuildRulesPage();
+  Tabs->addTab(rulesPage, ToQString(text::kProgressByRule));
+  connect(Tabs, &QTabWidget::currentChanged, this, [this, rulesPage] {
+    if (Tabs->currentWidget() == rulesPage) ReadRules();
+  });
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(0);
   buttons->addWidget(Export);
@@ -195,17 +225,159 @@ ProgressWindow::ProgressWindow(const History& history, const HistoryReport& repo
   column->setSpacing(0);
   column->addWidget(Heading);
   column->addSpacing(kTenseRowGap);
-  column->addLayout(tenseRow);
-  column->addSpacing(kChartGap);
-  column->addLayout(middle, 1);
+  column->addWidget(Tabs, 1);
   column->addSpacing(kProgressButtonsGap);
   column->addLayout(buttons);
 
   ReadyForKeyboard(*this);
   setTabOrder(TenseChoice, MissedVerbs);
-  setTabOrder(MissedVerbs, Export);
+  setTabOrder(MissedVerbs, Rules);
+  setTabOrder(Rules, PractiseRule);
+  setTabOrder(PractiseRule, Export);
   setTabOrder(Export, CloseButton);
   TenseChoice->setFocus(Qt::OtherFocusReason);
+}
+
+ProgressWindow::~ProgressWindow() { rulesJob_.waitForFinished(); }
+
+// Each rule with its state and answers, filled once the model is made; the
+// rules mastered over time beside them.
+QWidget* ProgressWindow::BuildRulesPage() {
+  auto* page = new QWidget(this);
+  RulesCaption = Label(page, object_name::kRulesCaption);
+  RulesCaption->setTextFormat(Qt::AutoText);
+  RulesCaption->setText(WithMnemonic(text::kRulesCaption, mnemonic::kRules));
+  Rules = new QTreeWidget(page);
+  Rules->setObjectName(object_name::kRulesList);
+  Rules->setAccessibleName(ToQString(text::kRulesName));
+  Rules->setRootIsDecorated(false);
+  Rules->setUniformRowHeights(true);
+  Rules->setAllColumnsShowFocus(true);
+  QStringList columns;
+  for (std::u16string_view column : text::kRuleColumns) columns << ToQString(column);
+  Rules->setHeaderLabels(columns);
+  // The name takes what the state and the count leave.
+  Rules->header()->setStretchLastSection(false);
+  Rules->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  Rules->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  Rules->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+  Rules->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+  RulesCaption->setBuddy(Rules);
+  RulesSummary = Label(page, object_name::kRulesSummary);
+  RulesSummary->setWordWrap(true);
+  RulesSummary->setText(ToQString(text::kRulesLoading));
+  PractiseRule = Button(page, object_name::kPractiseRuleButton,
+                        WithMnemonic(text::kPractiseRuleButton, mnemonic::kPractiseRule), kPractiseRuleSize);
+  PractiseRule->setEnabled(false);
+  connect(PractiseRule, &QPushButton::clicked, this, &ProgressWindow::PractiseChosenRule);
+  connect(Rules, &QTreeWidget::itemActivated, this, &ProgressWindow::PractiseChosenRule);
+
+  RulesChart = new QChart();
+  RulesChart->setTitle(ToQString(text::kRulesChartTitle));
+  RulesChart->setTitleFont(MakeFont(FontRole::kLarge));
+  RulesChart->legend()->hide();
+  RulesChart->setBackgroundRoundness(0);
+  RulesChartView = new QChartView(RulesChart, page);
+  RulesChartView->setObjectName(object_name::kRulesChart);
+  RulesChartView->setAccessibleName(ToQString(text::kRulesChartName));
+  RulesChartView->setRenderHint(QPainter::Antialiasing);
+  // Made empty now, filled once the rules are read: a chart whose axes come
+  // after it is shown does not make room for them.
+  auto* mastered = new QLineSeries(RulesChart);
+  mastered->setPointsVisible(true);
+  mastered->setMarkerSize(kPointSize);
+  auto* days = new QDateTimeAxis(RulesChart);
+  days->setFormat(QStringLiteral("dd/MM"));
+  days->setTitleText(ToQString(text::kChartDayAxis));
+  auto* count = new QValueAxis(RulesChart);
+  count->setRange(0, kRuleCountSteps);
+  count->setTickCount(kRuleCountSteps + 1);
+  count->setLabelFormat(QStringLiteral("%d"));
+  count->setTitleText(ToQString(text::kRulesChartAxis));
+  for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(days), static_cast<QAbstractAxis*>(count)}) {
+    axis->setLabelsFont(MakeFont(FontRole::kChart));
+    axis->setTitleFont(MakeFont(FontRole::kChart));
+  }
+  RulesChart->addAxis(days, Qt::AlignBottom);
+  RulesChart->addAxis(count, Qt::AlignLeft);
+  RulesChart->addSeries(mastered);
+  mastered->attachAxis(days);
+  mastered->attachAxis(count);
+
+  auto* list = new QVBoxLayout;
+  list->setSpacing(kRulesGap);
+  list->addWidget(RulesCaption);
+  list->addWidget(Rules, 1);
+  list->addWidget(RulesSummary);
+  list->addWidget(PractiseRule, 0, Qt::AlignLeft);
+  auto* row = new QHBoxLayout(page);
+  row->setContentsMargins(kPageMargins);
+  row->setSpacing(kProgressPanelSpacing);
+  auto* listBox = new QWidget(page);
+  listBox->setLayout(list);
+  list->setContentsMargins(0, 0, 0, 0);
+  listBox->setFixedWidth(kRulesListWidth);
+  row->addWidget(listBox);
+  row->addWidget(RulesChartView, 1);
+
+  connect(&rulesJob_, &QFutureWatcherBase::finished, this, &ProgressWindow::ShowRules);
+  return page;
+}
+
+// Once, when the page is first shown: the window opens as fast as before.
+// The answers are read here, where the history's connection lives; the
+// model is made from them on Qt's pool.
+void ProgressWindow::ReadRules() {
+  if (rulesRead_) return;
+  rulesRead_ = true;
+  std::vector<Answer> answers;
+  report_.ForEachAnswer([&answers](const Answer& answer) { answers.push_back(answer); });
+  rulesJob_.setFuture(
+      QtConcurrent::run([answers = std::move(answers), now = now_] { return MakeRuleProgress(answers, now); }));
+}
+
+void ProgressWindow::ShowRules() {
+  const RuleProgress progress = rulesJob_.result();
+  std::array<int, text::kRuleStates.size()> byState{};
+  for (const RuleStanding& standing : progress.rules) {
+    ++byState[static_cast<std::size_t>(standing.state)];
+    const Rule& rule = RuleAt(standing.rule);
+    auto* item = new QTreeWidgetItem(Rules);
+    item->setText(0, ToQString(rule.name));
+    item->setText(1, ToQString(text::kRuleStates[static_cast<std::size_t>(standing.state)]));
+    item->setText(2, QString::number(standing.answers));
+    item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    item->setToolTip(0, ToQString(RuleText(rule)));
+    item->setData(0, Qt::UserRole, standing.rule);
+  }
+  RulesSummary->setText(ToQString(text::RulesSummaryText(byState[static_cast<std::size_t>(RuleState::kMastered)],
+                                                         static_cast<int>(progress.rules.size()),
+                                                         byState[static_cast<std::size_t>(RuleState::kLearning)],
+                                                         byState[static_cast<std::size_t>(RuleState::kToReview)])));
+  if (Rules->topLevelItemCount() > 0) Rules->setCurrentItem(Rules->topLevelItem(0));
+  PractiseRule->setEnabled(Rules->topLevelItemCount() > 0);
+
+  auto* line = static_cast<QLineSeries*>(RulesChart->series().front());
+  int most = 0;
+  for (const MasteredPoint& point : progress.mastered) {
+    line->append(static_cast<qreal>(PointTime(point.start)), point.mastered);
+    most = std::max(most, point.mastered);
+  }
+  auto* time = static_cast<QDateTimeAxis*>(RulesChart->axes(Qt::Horizontal).front());
+  time->setTitleText(ToQString(progress.period == Period::kDay ? text::kChartDayAxis : text::kChartWeekAxis));
+  if (!progress.mastered.empty())
+    PlaceTicks(*time, PointTime(progress.mastered.front().start), PointTime(progress.mastered.back().start),
+               progress.period);
+  time->setVisible(!progress.mastered.empty());
+  const int step = std::max(1, (most + kRuleCountSteps - 1) / kRuleCountSteps);
+  RulesChart->axes(Qt::Vertical).front()->setRange(0, step * kRuleCountSteps);
+  emit RulesShown();
+}
+
+void ProgressWindow::PractiseChosenRule() {
+  const QTreeWidgetItem* item = Rules->currentItem();
+  if (item == nullptr) return;
+  emit RulePracticeRequested(item->data(0, Qt::UserRole).toInt());
 }
 
 // "Temps :" and the tense the chart shows; the tenses come with the chart's lines.

@@ -11,8 +11,11 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <utility>
 
+#include "palomir/drill/rule_progress.h"
 #include "palomir/drill/texts.h"
 #include "palomir/ui/keyboard.h"
 #include "palomir/ui/look.h"
@@ -71,7 +74,7 @@ Qt::Key LetterKey(char letter) { return static_cast<Qt::Key>(Qt::Key_A + (letter
 
 QuizWindow::QuizWindow(RandomSource& random, History& history, const HistoryReport& report, const Clock& clock,
                        QWidget* parent)
-    : QWidget(parent), cycle_(*this, random, history, report, clock) {
+    : QWidget(parent), random_(random), report_(report), cycle_(*this, random, history, report, clock) {
   setObjectName(object_name::kQuizWindow);
   setWindowTitle(ToQString(text::kApplicationTitle));
   setFont(MakeFont(FontRole::kWindowDefault));
@@ -91,6 +94,8 @@ QuizWindow::QuizWindow(RandomSource& random, History& history, const HistoryRepo
   MeaningLabel = MakeLabel(this, object_name::kMeaningLabel, FontRole::kNote, &kNavy);
   MeaningLabel->setWordWrap(true);
   MeaningLabel->hide();
+  ReasonLabel = MakeLabel(this, object_name::kReasonLabel, FontRole::kWindowDefault, &kNavy);
+  ReasonLabel->hide();
   AnswerCaption = MakeLabel(this, object_name::kAnswerCaption, FontRole::kWindowDefault, nullptr);
   AnswerCaption->setText(ToQString(text::kAnswerCaption));
 
@@ -161,6 +166,38 @@ QuizWindow::QuizWindow(RandomSource& random, History& history, const HistoryRepo
   connect(AnswerEdit, &QLineEdit::returnPressed, this, &QuizWindow::OnAnswer);
   connect(GiveUpButton, &QPushButton::clicked, this, [this] { cycle_.GiveUp(); });
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QuizWindow::OnEscape);
+  connect(&rulesJob_, &QFutureWatcherBase::finished, this, &QuizWindow::RulePracticeMade);
+}
+
+QuizWindow::~QuizWindow() { rulesJob_.waitForFinished(); }
+
+void QuizWindow::PrepareRulePractice(std::optional<RuleId> only, std::function<void()> ready) {
+  if (rulesJob_.isRunning()) return;
+  rulesReady_ = std::move(ready);
+  // Read here: the history's connection belongs to this thread. Building the
+  // model from them is the long part, and goes to Qt's pool.
+  std::vector<Answer> answers;
+  report_.ForEachAnswer([&answers](const Answer& answer) { answers.push_back(answer); });
+  PracticeSet scope = cycle_.SourceScope();
+  if (only) scope = WithModelsOf(std::move(scope), *only);
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  rulesJob_.setFuture(
+      QtConcurrent::run([scope = std::move(scope), answers = std::move(answers), only, &random = random_] {
+        RulePracticeTuning tuning;
+        tuning.only = only;
+        return std::make_shared<RulePractice>(scope, answers, random, tuning);
+      }));
+}
+
+void QuizWindow::RulePracticeMade() {
+  QApplication::restoreOverrideCursor();
+  std::shared_ptr<RulePractice> practice = rulesJob_.result();
+  if (practice->Empty()) {
+    ShowMessage(text::kRuleHasNoQuestion);
+    return;
+  }
+  cycle_.UseSource(std::move(practice));
+  if (rulesReady_) std::exchange(rulesReady_, nullptr)();
 }
 
 // The question counter and the score on top, the tense under them, then the
@@ -222,6 +259,9 @@ void QuizWindow::LayOut() {
   column->addLayout(IndentedRow(MeaningLabel, kPromptIndent));
   column->addSpacing(kNoteGap);
   column->addLayout(IndentedRow(PronounNoteLabel, kPromptIndent));
+  // Hidden, as for a test's draws, the reason takes no room.
+  ReasonLabel->setContentsMargins(0, kNoteGap, 0, 0);
+  column->addLayout(IndentedRow(ReasonLabel, kPromptIndent));
   column->addStretch(1);
   column->addLayout(bottom);
 }
@@ -294,8 +334,13 @@ void QuizWindow::SetLabelText(QuizLabel label, std::u16string_view text) {
     case QuizLabel::kScore: target = ScoreLabel; break;
     case QuizLabel::kTenseName: target = TenseHeadingLabel; break;
     case QuizLabel::kPronounNote: target = PronounNoteLabel; break;
+    case QuizLabel::kReason: target = ReasonLabel; break;
   }
   target->setText(ToQString(text));
+  if (label == QuizLabel::kReason) {
+    ReasonLabel->setVisible(!text.empty());
+    layout()->activate();
+  }
   if (label == QuizLabel::kPrompt) ShowMeaning();
   if (label == QuizLabel::kPrompt || label == QuizLabel::kPronounNote) {
     // Placed at once: a message may hang under them before the window is next laid out.
@@ -309,9 +354,10 @@ void QuizWindow::SetLabelText(QuizLabel label, std::u16string_view text) {
 }
 
 QRect QuizWindow::MessageRoom() const {
-  const QLabel* lowest = !PronounNoteLabel->text().isEmpty() ? PronounNoteLabel
-                         : !MeaningLabel->text().isEmpty()   ? MeaningLabel
-                                                             : PromptLabel;
+  const QLabel* lowest = !ReasonLabel->text().isEmpty()        ? ReasonLabel
+                         : !PronounNoteLabel->text().isEmpty() ? PronounNoteLabel
+                         : !MeaningLabel->text().isEmpty()     ? MeaningLabel
+                                                               : PromptLabel;
   int left = 0;
   for (const QLabel* shortcut : AccentShortcuts) left = std::max(left, shortcut->geometry().right());
   const QPoint topLeft(left + kMessageGap, lowest->geometry().bottom() + kMessageGap);

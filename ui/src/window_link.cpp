@@ -1,6 +1,7 @@
 #include "palomir/ui/window_link.h"
 
 #include "palomir/drill/calendar.h"
+#include "palomir/drill/rule_progress.h"
 #include "palomir/ui/conjugation_window.h"
 #include "palomir/ui/progress_window.h"
 #include "palomir/ui/qt_text.h"
@@ -27,19 +28,31 @@ void LinkWindows(TenseWindow& tenseWindow, QuizWindow& quizWindow, ReviewWindow&
   };
   QObject::connect(&tenseWindow, &TenseWindow::TestRequested, &quizWindow,
                    [&quizWindow, startTest](const PracticeChoices& choices) {
-                     if (quizWindow.Choose(choices)) startTest();
+                     if (!quizWindow.Choose(choices)) return;
+                     // "Mes points faibles" starts once its model is read from the history.
+                     if (choices.drill == DrillKind::kRules) quizWindow.PrepareRulePractice({}, startTest);
+                     else startTest();
                    });
   QObject::connect(&tenseWindow, &TenseWindow::ReviewRequested, &quizWindow,
                    [&quizWindow, startTest](const PracticeChoices& choices) {
                      if (quizWindow.ChooseDueItems(choices)) startTest();
                    });
-  QObject::connect(&tenseWindow, &TenseWindow::ProgressRequested, &tenseWindow, [&tenseWindow, history] {
-    auto* progress =
-        new ProgressWindow(history.history, history.report, history.clock, tenseWindow.SpanishNames(), &tenseWindow);
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setAttribute(Qt::WA_DeleteOnClose);
-    progress->show();
-  });
+  QObject::connect(&tenseWindow, &TenseWindow::ProgressRequested, &tenseWindow,
+                   [&tenseWindow, &quizWindow, history, startTest] {
+                     auto* progress = new ProgressWindow(history.history, history.report, history.clock,
+                                                         tenseWindow.SpanishNames(), &tenseWindow);
+                     progress->setWindowModality(Qt::WindowModal);
+                     progress->setAttribute(Qt::WA_DeleteOnClose);
+                     // A rule practised alone: its tense, the pool's verbs, the learner's other choices.
+                     QObject::connect(progress, &ProgressWindow::RulePracticeRequested, &quizWindow,
+                                      [&tenseWindow, &quizWindow, progress, startTest](int rule) {
+                                        const auto id = static_cast<RuleId>(rule);
+                                        if (!quizWindow.Choose(ChoicesForRule(tenseWindow.Choices(), id))) return;
+                                        progress->close();
+                                        quizWindow.PrepareRulePractice(id, startTest);
+                                      });
+                     progress->show();
+                   });
   QObject::connect(&quizWindow, &QuizWindow::TestOver, &tenseWindow,
                    [&tenseWindow, &quizWindow, &review, showTenseWindow](bool finished) {
                      if (finished) review.ShowTest(quizWindow.Answers(), tenseWindow.SpanishNames());

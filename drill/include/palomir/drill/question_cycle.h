@@ -3,6 +3,7 @@
 // own list, which the review reads.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "palomir/drill/practice_choices.h"
 #include "palomir/drill/practice_set.h"
 #include "palomir/drill/question_draw.h"
+#include "palomir/drill/question_source.h"
 #include "palomir/drill/quiz_view.h"
 #include "palomir/drill/random_source.h"
 #include "palomir/drill/verdict.h"
@@ -57,6 +59,15 @@ class QuestionCycle {
   // (DueQuestions). False, once the learner has been told when the next
   // review is, when none is due.
   bool ChooseDueItems(const PracticeChoices& choices);
+
+  // What the choices last taken hold, for a QuestionSource made for the next
+  // test (UseSource): the verbs of "Mes erreurs" among the verbs.
+  PracticeSet SourceScope() const;
+
+  // After Choose: the next test asks what `source` chooses, each question with
+  // the source's reason under it, and tells it every answer. The source lasts
+  // until the next Choose or ChooseDueItems.
+  void UseSource(std::shared_ptr<QuestionSource> source);
 
   // "Refaire mes erreurs": the next test asks the questions the last one
   // missed, in the order they came, one question each. False when it missed none.
@@ -116,9 +127,12 @@ class QuestionCycle {
   const HistoryReport& report_;
   const Clock& clock_;
   PracticeSet set_;
-  DrillKind drill_ = DrillKind::kTest;  // what the answers of the test under way are kept as
-  Variety variety_ = Variety::kSpain;   // of the choices last taken, for drawn and fixed questions alike
-  std::vector<Item> fixed_;             // the questions in order, in place of draws; empty for a drawn test
+  DrillKind drill_ = DrillKind::kTest;      // what the answers of the test under way are kept as
+  Variety variety_ = Variety::kSpain;       // of the choices last taken, for drawn and fixed questions alike
+  std::vector<Item> fixed_;                 // the questions in order, in place of draws; empty for a drawn test
+  std::shared_ptr<QuestionSource> source_;  // in place of draws when set; after the fixed questions
+  Item sourced_;                            // the source's last question, which a Question views
+  std::u16string reason_;                   // why the question shown was asked; empty for a draw
   AccentCheck accents_ = AccentCheck::kStrict;
   Language tenseNames_ = Language::kSpanish;
   std::vector<QuestionKey> asked_;  // the questions of the test under way, in order

@@ -35,6 +35,10 @@ class QuestionSource {
     (void)now;
     return std::nullopt;
   }
+
+  // Why the last question was chosen, one short French line the learner reads
+  // under it; empty when the strategy has nothing to say.
+  virtual std::u16string Reason() const { return {}; }
 };
 
 // The strategies, by the names the driver takes.

@@ -12,6 +12,7 @@ enum class QuizLabel {
   kScore,            // "Score : 6/20"
   kTenseName,        // the heading, the tense of the question
   kPronounNote,      // a line in French under the question, often empty
+  kReason,           // why the question was chosen, one short line: "Révision : …"; often empty
 };
 
 enum class TestEnd {

@@ -91,6 +91,9 @@ struct ItemHash {
 
 enum class RuleState { kNeverSeen, kMastered, kLearning, kToReview };
 
+// A rule practised and applied right with at least this chance is mastered.
+inline constexpr double kMasteredRecall = 0.85;
+
 // The learner's memory of every rule and form, fed answer by answer.
 class RuleMastery {
  public:

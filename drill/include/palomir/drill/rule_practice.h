@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -46,6 +47,8 @@ struct RulePracticeTuning {
   double unmetVerbFactor = 1.25;
   int itemsNotRepeated = 20;  // the last items, not asked again
   std::size_t refitEvery = 50;
+  // When set, only the forms that exercise this rule are asked, each for it.
+  std::optional<RuleId> only;
 };
 
 class RulePractice final : public QuestionSource {
@@ -53,13 +56,20 @@ class RulePractice final : public QuestionSource {
   // Reads every answer of `report` (may be null) into the model and fits it.
   RulePractice(const PracticeSet& scope, const HistoryReport* report, RandomSource& random,
                RulePracticeTuning tuning = {});
+  // The same from `answers`, oldest first: a copy read from the history, for
+  // a practice made away from the thread that reads it.
+  RulePractice(const PracticeSet& scope, std::span<const Answer> answers, RandomSource& random,
+               RulePracticeTuning tuning = {});
+
+  // True when the scope holds no form to ask (none exercises `only`).
+  bool Empty() const { return candidates_.empty(); }
 
   std::optional<Item> Next(Time now) override;
   void Answered(const Answer& answer) override;
   std::optional<double> PredictedRecall(const Item& item, Time now) const override;
 
-  // Why the last question was chosen, one short French line.
-  const std::u16string& Reason() const { return reason_; }
+  // Why the last question was chosen: "Révision : le passé simple en -uv-".
+  std::u16string Reason() const override { return reason_; }
   // The rule the last question was chosen for.
   std::optional<RuleId> Target() const { return target_; }
   const RuleMastery& Mastery() const { return mastery_; }
@@ -70,6 +80,7 @@ class RulePractice final : public QuestionSource {
     std::vector<RuleId> rules;
   };
 
+  RulePractice(const PracticeSet& scope, RandomSource& random, RulePracticeTuning tuning);
   void Observe(const Item& item, Time time, bool right);
   std::vector<RuleId> AllowedNewRules() const;
 

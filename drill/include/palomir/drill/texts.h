@@ -442,4 +442,25 @@ inline constexpr std::u16string_view kRuleReasonNew = u"Nouveau : ";
 inline constexpr std::u16string_view kRuleReasonLearning = u"En cours : ";
 inline constexpr std::u16string_view kRuleReasonReview = u"Révision : ";
 
+// "Mes progrès" by rule. The two pages of the window.
+inline constexpr std::u16string_view kProgressByTense = u"Par temps";
+inline constexpr std::u16string_view kProgressByRule = u"Par règle";
+inline constexpr std::u16string_view kRulesCaption = u"Règles (Entrée pour travailler la règle choisie) :";
+inline constexpr std::u16string_view kRulesName = u"Règles et leur état";
+// The columns of the list of rules.
+inline constexpr std::array<std::u16string_view, 3> kRuleColumns = {u"Règle", u"État", u"Réponses"};
+// A rule's state, in the order of drill::RuleState: never seen, mastered, learning, to review.
+inline constexpr std::array<std::u16string_view, 4> kRuleStates = {u"jamais vue", u"maîtrisée", u"en cours",
+                                                                   u"à revoir"};
+inline constexpr std::u16string_view kPractiseRuleButton = u"Travailler cette règle";
+inline constexpr std::u16string_view kRulesLoading = u"Lecture de tes réponses…";
+inline constexpr std::u16string_view kRulesChartTitle = u"Règles maîtrisées";
+inline constexpr std::u16string_view kRulesChartAxis = u"Règles";
+inline constexpr std::u16string_view kRulesChartName = u"Nombre de règles maîtrisées au fil du temps";
+// "12 règles maîtrisées sur 148, 30 en cours, 5 à revoir"
+std::u16string RulesSummaryText(int mastered, int total, int learning, int toReview);
+// The forms the learner chose exercise no form of the rule: nothing to ask.
+inline constexpr std::u16string_view kRuleHasNoQuestion =
+    u"Aucune forme des verbes proposés n'exerce cette règle : il n'y a rien à demander.";
+
 }  // namespace palomir::drill::text

@@ -25,9 +25,11 @@ inline constexpr char16_t kRedoMistakes = u'R';  // Refaire mes erreurs
 inline constexpr char16_t kConjugation = u'c';   // Voir la conjugaison
 
 // "Mes progrès".
-inline constexpr char16_t kChartTense = u'T';  // Temps :
-inline constexpr char16_t kMostMissed = u'V';  // Verbes les plus ratés :
-inline constexpr char16_t kExport = u'E';      // Exporter l'historique…
+inline constexpr char16_t kChartTense = u'T';    // Temps :
+inline constexpr char16_t kMostMissed = u'V';    // Verbes les plus ratés :
+inline constexpr char16_t kExport = u'E';        // Exporter l'historique…
+inline constexpr char16_t kRules = u'R';         // Règles (Entrée pour …) :
+inline constexpr char16_t kPractiseRule = u'g';  // Travailler cette règle
 
 // The review and "Mes progrès".
 inline constexpr char16_t kClose = u'F';  // Fermer

@@ -63,6 +63,7 @@ inline constexpr char kOkButton[] = "Button1";
 inline QString AccentButton(int key) { return QStringLiteral("Button%1").arg(key + 2); }
 inline QString AccentShortcut(int key) { return QStringLiteral("AccentShortcut%1").arg(key); }
 inline constexpr char kGiveUpButton[] = "GiveUp";
+inline constexpr char kReasonLabel[] = "Reason";
 
 // The review after a test.
 inline constexpr char kReviewWindow[] = "Review";
@@ -88,6 +89,12 @@ inline constexpr char kMostMissedCaption[] = "MissedCaption";
 inline constexpr char kMostMissedVerbs[] = "MissedVerbs";
 inline constexpr char kExportButton[] = "Export";
 inline constexpr char kProgressCloseButton[] = "Close";
+inline constexpr char kProgressTabs[] = "ProgressTabs";
+inline constexpr char kRulesCaption[] = "RulesCaption";
+inline constexpr char kRulesList[] = "Rules";
+inline constexpr char kRulesSummary[] = "RulesSummary";
+inline constexpr char kRulesChart[] = "RulesChart";
+inline constexpr char kPractiseRuleButton[] = "PractiseRule";
 
 // Conjugation window.
 inline constexpr char kConjugationWindow[] = "ConjugationWindow";

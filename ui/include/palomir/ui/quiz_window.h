@@ -2,8 +2,12 @@
 // the learner's actions to it; it holds no quiz logic of its own.
 #pragma once
 
+#include <QFutureWatcher>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "palomir/drill/clock.h"
@@ -12,6 +16,7 @@
 #include "palomir/drill/question_cycle.h"
 #include "palomir/drill/quiz_view.h"
 #include "palomir/drill/random_source.h"
+#include "palomir/drill/rule_practice.h"
 
 class QLabel;
 class QLineEdit;
@@ -28,6 +33,7 @@ class QuizWindow : public QWidget, public drill::QuizView {
   // Each answer goes to `history`; "Mes erreurs" reads `report`.
   QuizWindow(drill::RandomSource& random, drill::History& history, const drill::HistoryReport& report,
              const drill::Clock& clock, QWidget* parent = nullptr);
+  ~QuizWindow() override;
 
   // Records the choices of the next test ("Commencer"); false, once the
   // learner has been told, when they leave no question to ask.
@@ -35,6 +41,13 @@ class QuizWindow : public QWidget, public drill::QuizView {
   // The next test is a review of the items due ("Révision"); false, once the
   // learner has been told when the next is due, when none is.
   bool ChooseDueItems(const drill::PracticeChoices& choices) { return cycle_.ChooseDueItems(choices); }
+  // "Mes points faibles", after Choose: the next test asks what the practice
+  // by rules chooses (only the forms of `only` when set), its model read from
+  // every answer away from the window's thread. `ready` runs once it is made,
+  // unless it has nothing to ask, which the learner is told. A request made
+  // while one is under way is dropped.
+  void PrepareRulePractice(std::optional<drill::RuleId> only, std::function<void()> ready);
+
   // The next test asks again what the last one missed; false when it missed nothing.
   bool ChooseMisses() { return cycle_.ChooseMisses(); }
   const drill::QuizState& State() const { return cycle_.State(); }
@@ -78,6 +91,7 @@ class QuizWindow : public QWidget, public drill::QuizView {
   void OnAccentButton();
   void OnEscape();
   void ShowMeaning();
+  void RulePracticeMade();
 
   QLabel* QuestionCounterLabel;
   QLabel* ScoreLabel;
@@ -85,6 +99,7 @@ class QuizWindow : public QWidget, public drill::QuizView {
   QLabel* PromptLabel;
   QLabel* MeaningLabel;      // under the question: "tener — avoir"
   QLabel* PronounNoteLabel;  // under the question and its meaning
+  QLabel* ReasonLabel;       // under them: why the question was chosen; hidden when there is no reason
   QLabel* AnswerCaption;
   QLineEdit* AnswerEdit;
   QPushButton* OkButton;
@@ -96,7 +111,11 @@ class QuizWindow : public QWidget, public drill::QuizView {
 
   MeaningSource* meanings_ = nullptr;
   drill::FormSpeaker* speaker_ = nullptr;
+  drill::RandomSource& random_;
+  const drill::HistoryReport& report_;
   drill::QuestionCycle cycle_;
+  QFutureWatcher<std::shared_ptr<drill::RulePractice>> rulesJob_;
+  std::function<void()> rulesReady_;
 };
 
 }  // namespace palomir::ui
