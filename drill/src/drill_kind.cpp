@@ -23,7 +23,7 @@ constexpr DrillKindRow kDrillKinds[] = {
 };
 
 // A kind joins this list once the program can run it.
-constexpr std::array kOffered = {DrillKind::kTest};
+constexpr std::array kOffered = {DrillKind::kTest, DrillKind::kTimed, DrillKind::kTheme};
 
 }  // namespace
 

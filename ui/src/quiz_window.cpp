@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -45,8 +46,9 @@ constexpr int kShortcutGap = 5;   // between an accent button and its shortcut
 constexpr QSize kAnswerSize(265, 38);
 constexpr int kAnswerCaptionGap = 7;
 constexpr int kOkGap = 15;
-constexpr int kOkRightInset = 88;  // from OK's right edge
-constexpr int kGiveUpGap = 7;      // between "Je ne sais pas" and "OK" under it
+constexpr int kOkRightInset = 88;       // from OK's right edge
+constexpr int kGiveUpGap = 7;           // between "Je ne sais pas" and "OK" under it
+constexpr int kTickMilliseconds = 250;  // the time left is never more than this late
 
 QLabel* MakeLabel(QWidget* parent, const char* name, FontRole font, const QColor* colour) {
   auto* label = new QLabel(parent);
@@ -90,6 +92,8 @@ QuizWindow::QuizWindow(RandomSource& random, History& history, const HistoryRepo
   MeaningLabel = MakeLabel(this, object_name::kMeaningLabel, FontRole::kNote, &kNavy);
   MeaningLabel->setWordWrap(true);
   MeaningLabel->hide();
+  TimeLeftLabel = MakeLabel(this, object_name::kTimeLeftLabel, FontRole::kLarge, &kNavy);
+  TimeLeftLabel->hide();
   AnswerCaption = MakeLabel(this, object_name::kAnswerCaption, FontRole::kWindowDefault, nullptr);
   AnswerCaption->setText(ToQString(text::kAnswerCaption));
 
@@ -148,6 +152,9 @@ QuizWindow::QuizWindow(RandomSource& random, History& history, const HistoryRepo
   connect(AnswerEdit, &QLineEdit::returnPressed, this, &QuizWindow::OnAnswer);
   connect(GiveUpButton, &QPushButton::clicked, this, [this] { cycle_.GiveUp(); });
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QuizWindow::OnEscape);
+  ticks_ = new QTimer(this);
+  ticks_->setInterval(kTickMilliseconds);
+  connect(ticks_, &QTimer::timeout, this, [this] { cycle_.Tick(); });
 }
 
 // The question counter and the score on top, the tense under them, then the
@@ -199,7 +206,10 @@ void QuizWindow::LayOut() {
   column->setSpacing(0);
   column->addLayout(header);
   column->addSpacing(kTenseHeadingGap);
-  column->addLayout(IndentedRow(TenseHeadingLabel, kTenseHeadingIndent));
+  auto* headingRow = IndentedRow(TenseHeadingLabel, kTenseHeadingIndent);
+  headingRow->addStretch(1);
+  headingRow->addWidget(TimeLeftLabel, 0, Qt::AlignTop);
+  column->addLayout(headingRow);
   column->addSpacing(kPromptGap);
   column->addLayout(IndentedRow(PromptLabel, kPromptIndent));
   // Its own gap above: hidden, the meaning takes no room at all.
@@ -214,10 +224,14 @@ void QuizWindow::LayOut() {
 void QuizWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // A window brought back from the task bar does not start a new test.
-  if (!event->spontaneous()) cycle_.StartTest();
+  if (!event->spontaneous()) {
+    ticks_->start();
+    cycle_.StartTest();
+  }
 }
 
 void QuizWindow::closeEvent(QCloseEvent* event) {
+  ticks_->stop();
   cycle_.Abandon();
   event->accept();
 }
@@ -256,8 +270,10 @@ void QuizWindow::SetLabelText(QuizLabel label, std::u16string_view text) {
     case QuizLabel::kScore: target = ScoreLabel; break;
     case QuizLabel::kTenseName: target = TenseHeadingLabel; break;
     case QuizLabel::kPronounNote: target = PronounNoteLabel; break;
+    case QuizLabel::kTimeLeft: target = TimeLeftLabel; break;
   }
   target->setText(ToQString(text));
+  if (label == QuizLabel::kTimeLeft) TimeLeftLabel->setVisible(!text.empty());
   if (label == QuizLabel::kPrompt) ShowMeaning();
   if (label == QuizLabel::kPrompt || label == QuizLabel::kPronounNote) {
     // Placed at once: a message may hang under them before the window is next laid out.
@@ -305,6 +321,7 @@ void QuizWindow::ShowMessage(std::u16string_view text) {
 }
 
 void QuizWindow::EndTest(TestEnd end) {
+  ticks_->stop();
   hide();
   emit TestOver(end == TestEnd::kFinished);
 }

@@ -23,6 +23,7 @@
 
 #include "palomir/drill/tense_list.h"
 #include "palomir/drill/texts.h"
+#include "palomir/drill/timed_round.h"
 #include "palomir/drill/verb_sets.h"
 #include "palomir/ui/choices_store.h"
 #include "palomir/ui/keyboard.h"
@@ -193,12 +194,16 @@ TenseWindow::TenseWindow(QSettings& settings, QWidget* parent) : QWidget(parent)
   connect(ReviewButton, &QPushButton::clicked, this, &TenseWindow::OnReview);
   connect(ProgressButton, &QPushButton::clicked, this, &TenseWindow::ProgressRequested);
   connect(LookUpButton, &QPushButton::clicked, this, &TenseWindow::LookUpRequested);
-  for (QButtonGroup* group : {TenseRadios, TenseChecks, VerbSetItems, QuestionCountItems, AccentCheckItems})
+  for (QButtonGroup* group :
+       {TenseRadios, TenseChecks, VerbSetItems, QuestionCountItems, TimedMinutesItems, AccentCheckItems})
     connect(group, &QButtonGroup::idToggled, this, [this] { SaveChoices(); });
   connect(VerbSetItems, &QButtonGroup::idToggled, this, [this] { ShowOwnListState(); });
   connect(Vosotros, &QCheckBox::toggled, this, [this] { SaveChoices(); });
   connect(SpanishTenseNames, &QCheckBox::toggled, this, [this] { SaveChoices(); });
-  connect(DrillKindList, &QComboBox::currentIndexChanged, this, [this] { SaveChoices(); });
+  connect(DrillKindList, &QComboBox::currentIndexChanged, this, [this] {
+    ShowDrillKindState();
+    SaveChoices();
+  });
   connect(VarietyList, &QComboBox::currentIndexChanged, this, [this] {
     ShowVarietyState();
     SaveChoices();
@@ -382,7 +387,11 @@ void TenseWindow::BuildOptions() {
   column->addLayout(IndentedRow(LeftOut, kListIndent));
 
   column->addSpacing(kSectionGap);
-  addCaption(Caption(Options, object_name::kQuestionCountCaption, text::kQuestionCountCaption));
+  QuestionCountCaption = Caption(Options, object_name::kQuestionCountCaption, text::kQuestionCountCaption);
+  addCaption(QuestionCountCaption);
+  // A timed round asks for its length in the same place: one row or the other shows.
+  TimedMinutesCaption = Caption(Options, object_name::kTimedMinutesCaption, text::kTimedMinutesCaption);
+  addCaption(TimedMinutesCaption);
   QuestionCountItems = new QButtonGroup(this);
   auto* counts = new QHBoxLayout;
   counts->setSpacing(kQuestionCountSpacing);
@@ -392,6 +401,15 @@ void TenseWindow::BuildOptions() {
     item->setAccessibleName(ToQString(text::QuestionCountName(count)));
     item->setFixedSize(kQuestionCountWidth, kRowHeight);
     QuestionCountItems->addButton(item, count);
+    counts->addWidget(item);
+  }
+  TimedMinutesItems = new QButtonGroup(this);
+  for (const int minutes : kTimedMinutes) {
+    auto* item = WithName(new ChoiceItem(ToQString(text::TimedMinutesLabel(minutes)), Options),
+                          object_name::TimedMinutesChoice(minutes));
+    item->setAccessibleName(ToQString(text::TimedMinutesName(minutes)));
+    item->setFixedHeight(kRowHeight);
+    TimedMinutesItems->addButton(item, minutes);
     counts->addWidget(item);
   }
   counts->addStretch(1);
@@ -467,6 +485,7 @@ void TenseWindow::SetTabOrder() {
   for (QAbstractButton* item : VerbSetItems->buttons()) chain << item;
   chain << OwnList << OpenList;
   for (QAbstractButton* item : QuestionCountItems->buttons()) chain << item;
+  for (QAbstractButton* item : TimedMinutesItems->buttons()) chain << item;
   chain << Vosotros << VarietyList;
   for (QAbstractButton* item : AccentCheckItems->buttons()) chain << item;
   chain << StartButton << ReviewButton << LookUpButton << ProgressButton;
@@ -555,6 +574,7 @@ PracticeChoices TenseWindow::Choices() const {
   choices.accents = static_cast<AccentCheck>(AccentCheckItems->checkedId());
   choices.spanishNames = SpanishTenseNames->isChecked();
   choices.drill = OfferedDrillKinds()[static_cast<std::size_t>(std::max(DrillKindList->currentIndex(), 0))];
+  choices.minutes = TimedMinutesItems->checkedId();
   return choices;
 }
 
@@ -573,10 +593,21 @@ void TenseWindow::ApplyChoices(const PracticeChoices& choices) {
   SpanishTenseNames->setChecked(choices.spanishNames);
   const auto offered = OfferedDrillKinds();
   DrillKindList->setCurrentIndex(static_cast<int>(std::ranges::find(offered, choices.drill) - offered.begin()));
+  TimedMinutesItems->button(choices.minutes)->setChecked(true);
   FillTenseList();
+  ShowDrillKindState();
   ShowTenseMode();
   ShowOwnListState();
   ShowVarietyState();
+}
+
+// A timed round has a length in place of a number of questions.
+void TenseWindow::ShowDrillKindState() {
+  const bool timed = Choices().drill == DrillKind::kTimed;
+  QuestionCountCaption->setVisible(!timed);
+  TimedMinutesCaption->setVisible(timed);
+  for (QAbstractButton* item : QuestionCountItems->buttons()) item->setVisible(!timed);
+  for (QAbstractButton* item : TimedMinutesItems->buttons()) item->setVisible(timed);
 }
 
 // Vosotros is a choice of Spain's alone.

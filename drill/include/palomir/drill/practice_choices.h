@@ -40,6 +40,7 @@ struct PracticeChoices {
   bool spanishNames = false;           // tenses named in Spanish ("Temps en espagnol"), else in French
   Variety variety = Variety::kSpain;   // outside Spain, no vosotros whatever `vosotros` says
   DrillKind drill = DrillKind::kTest;  // one of OfferedDrillKinds()
+  int minutes = 2;                     // a timed round's length, one of kTimedMinutes
 
   bool operator==(const PracticeChoices&) const = default;
 };

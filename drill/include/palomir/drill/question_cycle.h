@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "palomir/drill/clock.h"
+#include "palomir/drill/french_forms.h"
 #include "palomir/drill/history.h"
 #include "palomir/drill/practice_choices.h"
 #include "palomir/drill/practice_set.h"
 #include "palomir/drill/question_draw.h"
 #include "palomir/drill/quiz_view.h"
 #include "palomir/drill/random_source.h"
+#include "palomir/drill/timed_round.h"
 #include "palomir/drill/verdict.h"
 #include "palomir/form_string.h"
 
@@ -84,6 +86,16 @@ class QuestionCycle {
   // report; the state waits for the next StartTest.
   void Abandon();
 
+  // A timed round's clock has moved on: the time left is shown, and the round
+  // ends once it is out, unless a verdict is on screen (it ends after it).
+  void Tick();
+
+  // Where a timed round's best scores are kept; the cycle keeps its own until told.
+  void SetBestScores(BestScores& scores) { best_ = &scores; }
+
+  // Where a "Thème" question takes its French from; without it, Thème cannot start.
+  void SetFrenchForms(FrenchForms& forms) { french_ = &forms; }
+
   const QuizState& State() const { return state_; }
 
   // The questions of the test under way, or of the last one, as answered so far.
@@ -96,6 +108,15 @@ class QuestionCycle {
   // Keeps the answer, shows its verdict, then the next question.
   void Conclude(const Question& asked, std::u16string typed, const Verdict& verdict);
   Question Asked() const;
+  bool Timed() const { return drill_ == DrillKind::kTimed && fixed_.empty(); }
+  bool TimeIsUp() const { return clock_.Now() >= deadline_; }
+  void Finish();
+  bool Theme() const { return drill_ == DrillKind::kTheme && fixed_.empty(); }
+  bool ThemeCanStart();
+  // The question, its heading and its note: in French for a Thème question that has French.
+  void ShowPrompt();
+  // A Thème answer in a tense French says the same way is told so.
+  void TellNeighbourTense(std::u16string_view typed, const Question& asked, Verdict& verdict) const;
 
   QuizView& view_;
   RandomSource& random_;
@@ -112,6 +133,14 @@ class QuestionCycle {
   QuizState state_;
   TestId test_ = 0;
   std::vector<AnsweredQuestion> answers_;
+  FrenchForms* french_ = nullptr;
+  MemoryBestScores ownBest_;
+  BestScores* best_ = &ownBest_;
+  std::string roundKey_;  // of the timed round chosen
+  int minutes_ = 2;
+  Time deadline_{};
+  bool running_ = false;     // a question is on screen, or its verdict
+  bool concluding_ = false;  // a verdict is on screen
 };
 
 }  // namespace palomir::drill

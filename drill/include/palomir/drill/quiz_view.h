@@ -12,6 +12,7 @@ enum class QuizLabel {
   kScore,            // "Score : 6/20"
   kTenseName,        // the heading, the tense of the question
   kPronounNote,      // a line in French under the question, often empty
+  kTimeLeft,         // "Temps restant : 1:42" in a timed round, else empty
 };
 
 enum class TestEnd {

@@ -32,6 +32,9 @@ inline constexpr char kVosotros[] = "Vosotros";
 inline constexpr char kVariety[] = "Variety";
 inline constexpr char kDrillKind[] = "DrillKind";
 inline constexpr char kDrillKindCaption[] = "DrillKindCaption";
+inline constexpr char kTimedMinutesCaption[] = "TimedMinutesCaption";
+// By the length of a timed round in minutes: 2 or 5.
+inline QString TimedMinutesChoice(int minutes) { return QStringLiteral("TimedMinutes%1").arg(minutes); }
 inline constexpr char kAccentsCaption[] = "AccentsCaption";
 // By the value of drill::AccentCheck.
 inline QString AccentCheckChoice(int accents) { return QStringLiteral("AccentCheck%1").arg(accents); }
@@ -56,6 +59,7 @@ inline constexpr char kOkButton[] = "Button1";
 inline QString AccentButton(int key) { return QStringLiteral("Button%1").arg(key + 2); }
 inline QString AccentShortcut(int key) { return QStringLiteral("AccentShortcut%1").arg(key); }
 inline constexpr char kGiveUpButton[] = "GiveUp";
+inline constexpr char kTimeLeftLabel[] = "TimeLeft";
 
 // The review after a test.
 inline constexpr char kReviewWindow[] = "Review";

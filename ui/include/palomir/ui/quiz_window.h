@@ -14,6 +14,7 @@
 #include "palomir/drill/random_source.h"
 
 class QLabel;
+class QTimer;
 class QLineEdit;
 class QPushButton;
 
@@ -43,6 +44,10 @@ class QuizWindow : public QWidget, public drill::QuizView {
 
   // The French of each question's verb shows under the question; `meanings` outlives the window.
   void SetMeanings(MeaningSource& meanings);
+  // Where the best scores of timed rounds are kept.
+  void SetBestScores(drill::BestScores& scores) { cycle_.SetBestScores(scores); }
+  // Where "Thème" questions take their French.
+  void SetFrenchForms(drill::FrenchForms& forms) { cycle_.SetFrenchForms(forms); }
 
   // QuizView
   void SetLabelText(drill::QuizLabel label, std::u16string_view text) override;
@@ -82,6 +87,7 @@ class QuizWindow : public QWidget, public drill::QuizView {
   QLabel* PromptLabel;
   QLabel* MeaningLabel;      // under the question: "tener — avoir"
   QLabel* PronounNoteLabel;  // under the question and its meaning
+  QLabel* TimeLeftLabel;     // a timed round's "Temps restant : 1:42", under the score
   QLabel* AnswerCaption;
   QLineEdit* AnswerEdit;
   QPushButton* OkButton;
@@ -90,6 +96,7 @@ class QuizWindow : public QWidget, public drill::QuizView {
   std::array<QLabel*, 5> AccentShortcuts;     // beside each button
 
   MeaningSource* meanings_ = nullptr;
+  QTimer* ticks_;  // tells the cycle the time has moved on while a test is shown
   drill::QuestionCycle cycle_;
 };
 
