@@ -240,7 +240,9 @@ void QuizWindow::OnAnswer() { cycle_.SubmitAnswer(); }
 
 // The answers given so far are in the history already: leaving loses none.
 void QuizWindow::OnEscape() {
-  if (AskModalQuestion(this, text::kLeaveTestQuestion, text::kLeaveTestButton, text::kGoOnButton)) close();
+  // A timed round may run out while the question is up: it has ended by itself then.
+  if (AskModalQuestion(this, text::kLeaveTestQuestion, text::kLeaveTestButton, text::kGoOnButton) && isVisible())
+    close();
 }
 
 void QuizWindow::OnAccentButton() {
