@@ -9,9 +9,11 @@
 #include "palomir/drill/texts.h"
 #include "palomir/storage/deferred_history.h"
 #include "palomir/storage/history_folder.h"
+#include "palomir/ui/best_scores_store.h"
 #include "palomir/ui/command_line.h"
 #include "palomir/ui/conjugation_window.h"
 #include "palomir/ui/first_paint.h"
+#include "palomir/ui/french_forms_source.h"
 #include "palomir/ui/look.h"
 #include "palomir/ui/lookup_service.h"
 #include "palomir/ui/meaning_source.h"
@@ -79,6 +81,10 @@ int main(int argc, char* argv[]) {
   ConjugationWindow conjugation(lookup);
   LinkConjugationWindow(tenseWindow, review, conjugation);
   quizWindow.SetMeanings(meanings);
+  SettingsBestScores bestScores(settings);  // of the timed rounds, beside the choices
+  quizWindow.SetBestScores(bestScores);
+  ApertiumFrenchForms frenchForms;  // read when a Thème first starts
+  quizWindow.SetFrenchForms(frenchForms);
   review.SetMeanings(meanings);
   conjugation.SetMeanings(meanings);
   const auto voicing = [&tenseWindow] {

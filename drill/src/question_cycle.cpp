@@ -1,10 +1,13 @@
 #include "palomir/drill/question_cycle.h"
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <utility>
 
 #include "palomir/conjugate.h"
 #include "palomir/drill/accent_match.h"
+#include "palomir/drill/answer_check.h"
 #include "palomir/drill/explanation_texts.h"
 #include "palomir/drill/question_draw.h"
 #include "palomir/drill/spaced_review.h"
@@ -53,10 +56,13 @@ bool QuestionCycle::Choose(const PracticeChoices& choices) {
       return false;
     }
   }
+  roundKey_ = TimedRoundKey(choices);
+  minutes_ = choices.minutes;
   if (set_.tenses.empty()) {
     view_.ShowMessage(text::kNoTenseTicked);
     return false;
   }
+  if (drill_ == DrillKind::kTheme && !ThemeCanStart()) return false;
   if (set_.verbs.empty() && choices.verbs == VerbSet::kOwnList) {
     view_.ShowMessage(text::kOwnListHasNoVerb);
     return false;
@@ -124,8 +130,32 @@ void QuestionCycle::StartTest() {
   test_ = history_.BeginTest();
   answers_.clear();
   asked_.clear();
+  deadline_ = clock_.Now() + std::chrono::minutes(minutes_);
+  running_ = true;
+  concluding_ = false;
   ShowScore();
+  view_.SetLabelText(QuizLabel::kTimeLeft, {});
+  Tick();
   NextQuestion();
+}
+
+void QuestionCycle::Tick() {
+  if (!running_ || !Timed()) return;
+  const auto left = std::chrono::duration_cast<std::chrono::seconds>(deadline_ - clock_.Now()).count();
+  view_.SetLabelText(QuizLabel::kTimeLeft, text::TimeLeftText(static_cast<int>(std::max<decltype(left)>(left, 0))));
+  if (left <= 0 && !concluding_) Finish();
+}
+
+void QuestionCycle::Finish() {
+  running_ = false;
+  if (Timed()) {
+    const std::optional<int> best = best_->Best(roundKey_);
+    if (!best || state_.score > *best) best_->Keep(roundKey_, state_.score);
+    view_.ShowMessage(text::EndOfTimedRoundText(state_.score, best));
+  } else {
+    view_.ShowMessage(text::EndOfTestText(state_.score, state_.questionCount));
+  }
+  view_.EndTest(TestEnd::kFinished);
 }
 
 Question QuestionCycle::Ask() {
@@ -162,14 +192,15 @@ Question QuestionCycle::Ask() {
 }
 
 void QuestionCycle::NextQuestion() {
-  if (state_.questionNumber == state_.questionCount) {
-    view_.ShowMessage(text::EndOfTestText(state_.score, state_.questionCount));
-    view_.EndTest(TestEnd::kFinished);
+  if (!running_) return;  // a timed round ended while a message was up
+  if (Timed() ? TimeIsUp() : state_.questionNumber == state_.questionCount) {
+    Finish();
     return;
   }
   ++state_.questionNumber;
   view_.SetLabelText(QuizLabel::kQuestionCounter,
-                     text::QuestionCounterText(state_.questionNumber, state_.questionCount));
+                     Timed() ? text::TimedCounterText(state_.questionNumber)
+                             : text::QuestionCounterText(state_.questionNumber, state_.questionCount));
 
   Question question = Ask();
   state_.currentVerb.assign(question.verb);
@@ -190,18 +221,55 @@ void QuestionCycle::NextQuestion() {
     return;
   }
 
-  view_.SetLabelText(QuizLabel::kTenseName, state_.currentTenseName);
-  view_.SetLabelText(QuizLabel::kPrompt,
-                     text::PromptText(state_.currentVerb, variety_, state_.currentPerson, state_.currentTense));
-  view_.SetLabelText(QuizLabel::kPronounNote,
-                     text::PronounNoteText(state_.currentVerb, state_.currentPerson, state_.currentTense));
+  ShowPrompt();
   view_.SetLabelText(QuizLabel::kReason, reason_);
   view_.ClearAnswer();
   view_.FocusAnswer();
 }
 
+bool QuestionCycle::ThemeCanStart() {
+  const FrenchFormsState state = french_ ? french_->State() : FrenchFormsState::kUnavailable;
+  if (state == FrenchFormsState::kLoading) view_.ShowMessage(text::kThemeLoading);
+  if (state == FrenchFormsState::kUnavailable)
+    view_.ShowMessage(text::ThemeUnavailableText(french_ ? french_->Problem() : std::u16string(text::kNoFrenchForms)));
+  return state == FrenchFormsState::kReady;
+}
+
+void QuestionCycle::ShowPrompt() {
+  const ThemeFrench french =
+      Theme() ? french_->FrenchOf(state_.currentVerb, state_.currentTense, state_.currentPerson) : ThemeFrench();
+  if (!french.line.empty()) {
+    view_.SetLabelText(QuizLabel::kTenseName, text::kThemeHeading);
+    view_.SetLabelText(QuizLabel::kPrompt, text::ThemePromptText(french.line, state_.currentVerb));
+    view_.SetLabelText(QuizLabel::kPronounNote, {});
+    return;
+  }
+  // In Spanish, as a test asks it; a Thème question says why French could not ask it.
+  view_.SetLabelText(QuizLabel::kTenseName, state_.currentTenseName);
+  view_.SetLabelText(QuizLabel::kPrompt,
+                     text::PromptText(state_.currentVerb, variety_, state_.currentPerson, state_.currentTense));
+  view_.SetLabelText(
+      QuizLabel::kPronounNote,
+      Theme() ? french.why : text::PronounNoteText(state_.currentVerb, state_.currentPerson, state_.currentTense));
+}
+
+void QuestionCycle::TellNeighbourTense(std::u16string_view typed, const Question& asked, Verdict& verdict) const {
+  if (!Theme() || verdict.Counts()) return;
+  FormString form;
+  for (Tense answered : LearnerTenses()) {
+    const std::optional<std::u16string> line = french_->NeighbourLine(asked.tense, answered);
+    if (!line) continue;
+    ConjugateIn(asked.verb, variety_, asked.person, answered, form);
+    if (form.empty() || !CheckAnswer(typed, form)) continue;
+    verdict.lines.insert(verdict.lines.begin() + (verdict.lines.empty() ? 0 : 1),
+                         text::NeighbourTenseText(typed, answered, *line));
+    return;
+  }
+}
+
 void QuestionCycle::ShowScore() {
-  view_.SetLabelText(QuizLabel::kScore, text::ScoreText(state_.score, state_.questionCount));
+  view_.SetLabelText(QuizLabel::kScore, Timed() ? text::TimedScoreText(state_.score, best_->Best(roundKey_))
+                                                : text::ScoreText(state_.score, state_.questionCount));
 }
 
 void QuestionCycle::SubmitAnswer() {
@@ -213,6 +281,7 @@ void QuestionCycle::SubmitAnswer() {
   const Question asked = Asked();
   Verdict verdict = JudgeAnswer(answer, asked, accents_);
   if (drill_ == DrillKind::kDictation) AddDictationLines(asked, Trim(answer), verdict);
+  TellNeighbourTense(answer, asked, verdict);
   Conclude(asked, std::move(answer), verdict);
 }
 
@@ -255,9 +324,11 @@ void QuestionCycle::Conclude(const Question& asked, std::u16string typed, const 
     ShowScore();
   }
   if (readAnswer_) SayAnswer();
+  concluding_ = true;
   view_.ShowMessage(VerdictText(verdict));
   if (const auto notices = history_.TakeNotices(); !notices.empty())
     view_.ShowMessage(text::HistoryNoticesText(notices));
+  concluding_ = false;
   NextQuestion();
 }
 
@@ -279,6 +350,9 @@ void QuestionCycle::InsertLetter(std::u16string_view letter) {
   view_.PlaceAnswerCaret(caret);
 }
 
-void QuestionCycle::Abandon() { view_.EndTest(TestEnd::kAbandoned); }
+void QuestionCycle::Abandon() {
+  running_ = false;
+  view_.EndTest(TestEnd::kAbandoned);
+}
 
 }  // namespace palomir::drill

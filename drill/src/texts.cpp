@@ -295,6 +295,43 @@ std::u16string EndOfTestText(int score, int questionCount) {
   return u"Fini !\nScore : " + Decimal(score) + u"/" + Decimal(questionCount) + u" !";
 }
 
+std::u16string ThemePromptText(std::u16string_view frenchLine, std::u16string_view verb) {
+  return u"« " + std::u16string(frenchLine) + u" »\nen espagnol, avec « " + std::u16string(verb) + u" »";
+}
+
+std::u16string ThemeUnavailableText(std::u16string_view problem) {
+  return u"Le thème ne peut pas commencer : " + std::u16string(problem);
+}
+
+std::u16string NeighbourTenseText(std::u16string_view typed, Tense answered, std::u16string_view explanation) {
+  return u"« " + std::u16string(Trim(typed)) + u" » : " + std::u16string(TenseName(answered, Language::kSpanish)) +
+         u", que le français dit de même. " + std::u16string(explanation);
+}
+
+std::u16string TimedMinutesLabel(int minutes) { return Decimal(minutes) + u" min"; }
+
+std::u16string TimedMinutesName(int minutes) { return Decimal(minutes) + u" minutes contre la montre"; }
+
+std::u16string TimedCounterText(int questionNumber) { return u"Question " + Decimal(questionNumber); }
+
+std::u16string TimedScoreText(int score, std::optional<int> best) {
+  std::u16string text = u"Score : " + Decimal(score);
+  if (best) text += u" (record : " + Decimal(*best) + u")";
+  return text;
+}
+
+std::u16string TimeLeftText(int seconds) {
+  const int tens = seconds % 60 / 10;
+  return u"Temps restant : " + Decimal(seconds / 60) + u":" + Decimal(tens) + Decimal(seconds % 10);
+}
+
+std::u16string EndOfTimedRoundText(int score, std::optional<int> best) {
+  std::u16string text = u"Temps écoulé !\nScore : " + Decimal(score);
+  if (!best) return text + u" : c'est votre premier record pour ces choix.";
+  if (score > *best) return text + u" : nouveau record ! (l'ancien : " + Decimal(*best) + u")";
+  return text + u"\nVotre record pour ces choix : " + Decimal(*best);
+}
+
 std::u16string LeftOutText(std::span<const std::u16string> words) {
   if (words.empty()) return {};
   // The one reason a word is left out: the drill asks infinitives (hablar, lavarse).

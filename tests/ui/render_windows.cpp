@@ -17,6 +17,10 @@
 //   progress.png              "Mes progrès" over three weeks of answers in three tenses
 //   progress-rules.png        its page of rules: each rule's state, the rules mastered over time
 //   quiz-reason.png           a question of the practice by rules, why it is asked under it
+//   tense-window-timed.png, quiz-timed.png, verdict-timed.png
+//                             "Contre la montre": its length chosen, a question and the time left, a verdict
+//   quiz-theme.png, verdict-theme.png
+//                             "Thème": a French form to put into Spanish, an answer in a neighbouring tense
 // The history is three weeks of tests (fixture_history.h), held in memory; the
 // verbs' meanings come from apertium-fr-es, Qt's own texts from its French catalogue.
 // Prints the fonts the windows got.
@@ -48,6 +52,7 @@
 #include "palomir/drill/memory_history.h"
 #include "palomir/drill/seeded_random.h"
 #include "palomir/drill/texts.h"
+#include "palomir/ui/french_forms_source.h"
 #include "palomir/ui/look.h"
 #include "palomir/ui/meaning_source.h"
 #include "palomir/ui/object_names.h"
@@ -90,6 +95,12 @@ bool RenderAll(const QDir& folder) {
   // present subjunctive, vos, hablar.
   random.Draw(4, 2).Draw(5, 1).Draw(3, 0);
   random.Draw(4, 2).Draw(5, 1).Draw(3, 0);  // the same, dictated
+  // Contre la montre on the same choices: comer, nosotros, then another question after the verdict.
+  random.Draw(4, 0).Draw(5, 3).Draw(3, 1);
+  random.Draw(4, 3).Draw(5, 2).Draw(3, 0);
+  // Thème on the same choices: comer, nosotros, in the imperfect, answered in the imperfect subjunctive.
+  random.Draw(4, 0).Draw(5, 3).Draw(3, 1);
+  random.Draw(4, 3).Draw(5, 2).Draw(3, 0);
   const FakeClock clock(Utc(2024, 12, 14, 13));
   MemoryHistory history;
   RecordThreeWeeks(history, clock.now);
@@ -101,6 +112,9 @@ bool RenderAll(const QDir& folder) {
   ReviewWindow review;
   LinkWindows(tenseWindow, quizWindow, review, {history, history, clock});
   quizWindow.SetMeanings(meanings);
+  ApertiumFrenchForms frenchForms;
+  frenchForms.LoadNow();
+  quizWindow.SetFrenchForms(frenchForms);
   review.SetMeanings(meanings);
   // A voice that can speak: the speaker buttons as they are on a machine with sound.
   FakeFormSpeaker speaker;
@@ -249,6 +263,21 @@ bool RenderAll(const QDir& folder) {
     saved = Save(rulesQuiz, folder, "quiz-reason.png") && saved;
     rulesQuiz.close();
   }
+  // Contre la montre: its length in place of the number of questions, the time left, a verdict.
+  Child<QComboBox>(tenseWindow, object_name::kDrillKind)->setCurrentIndex(1);
+  saved = Save(tenseWindow, folder, "tense-window-timed.png") && saved;
+  Child<QPushButton>(tenseWindow, object_name::kStartButton)->click();
+  saved = Save(quizWindow, folder, "quiz-timed.png") && saved;
+  answerWrongly("comieron", nullptr, "verdict-timed.png");
+  quizWindow.close();
+
+  // Thème: the French form and the Spanish verb; an answer in a tense French says the same way.
+  Child<QComboBox>(tenseWindow, object_name::kDrillKind)->setCurrentIndex(2);
+  Child<QPushButton>(tenseWindow, object_name::kStartButton)->click();
+  saved = Save(quizWindow, folder, "quiz-theme.png") && saved;
+  answerWrongly("comiéramos", nullptr, "verdict-theme.png");
+  quizWindow.close();
+  Child<QComboBox>(tenseWindow, object_name::kDrillKind)->setCurrentIndex(0);
 
   std::cout << "fonts at scale " << qApp->devicePixelRatio() << ":\n";
   PrintFont("tense heading", Child<QLabel>(tenseWindow, object_name::kTenseHeading));

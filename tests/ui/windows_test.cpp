@@ -17,8 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <memory>
 
+#include "fake_french_forms.h"
 #include "modal_closer.h"
 #include "palomir/conjugate.h"
 #include "palomir/drill/texts.h"
@@ -43,6 +45,7 @@ using enum Person;
 using enum Tense;
 
 using testing::Child;
+using testing::FakeFrenchForms;
 using testing::ModalCloser;
 using testing::TestSettings;
 using testing::Windows;
@@ -501,6 +504,8 @@ class WindowsTest : public QObject {
       QTest::mouseClick(w.Option(object_name::kVosotros), Qt::LeftButton, {}, QPoint(5, 5));
       QTest::mouseClick(w.Option(object_name::AccentCheckChoice(1)), Qt::LeftButton, {}, QPoint(5, 5));
       w.tenseWindow.findChild<QComboBox*>(object_name::kVariety)->setCurrentIndex(2);
+      w.tenseWindow.findChild<QComboBox*>(object_name::kDrillKind)->setCurrentIndex(1);
+      QTest::mouseClick(w.Option(object_name::TimedMinutesChoice(5)), Qt::LeftButton, {}, QPoint(5, 5));
       chosen = w.tenseWindow.Choices();
     }
     kept.settings.sync();
@@ -514,6 +519,8 @@ class WindowsTest : public QObject {
     QVERIFY(!chosen.vosotros);
     QCOMPARE(chosen.accents, AccentCheck::kLenient);
     QCOMPARE(chosen.variety, Variety::kRiverPlate);
+    QCOMPARE(chosen.drill, DrillKind::kTimed);
+    QCOMPARE(chosen.minutes, 5);
     QVERIFY(!w.Option(object_name::kVosotros)->isEnabled());  // vosotros is Spain's alone
     QVERIFY(w.TenseCheck(kPluperfect)->isVisible());
   }
@@ -537,6 +544,8 @@ class WindowsTest : public QObject {
                                      << "mexico";
     QTest::newRow("tense set out of range") << "tenseSet"
                                             << "-1, 40";
+    QTest::newRow("timed round length not offered") << "timedMinutes"
+                                                    << "3";
     QTest::newRow("unknown drill kind") << "drill"
                                         << "karaoke";
     QTest::newRow("drill kind with a button of its own") << "drill"
@@ -739,6 +748,71 @@ class WindowsTest : public QObject {
     QVERIFY(w.SpanishNames()->isChecked());
     QCOMPARE(w.TenseItem(kPresentIndicative)->text(), QStringLiteral("Presente del Indicativo"));
     QVERIFY(w.TenseItem(kPresentIndicative)->isChecked());
+  }
+
+  // "Contre la montre": a length in place of a number of questions, the time
+  // left on the quiz window, and the round over at the first answer after it.
+  void timedRoundRunsUntilTheTimeIsOut() {
+    Windows w;
+    auto* kinds = w.tenseWindow.findChild<QComboBox*>(object_name::kDrillKind);
+    QVERIFY(kinds->isVisible());
+    QCOMPARE(kinds->itemText(1), QStringLiteral("Contre la montre"));
+    kinds->setCurrentIndex(1);
+    QVERIFY(!w.Option(object_name::QuestionCountChoice(20))->isVisible());
+    QVERIFY(w.Option(object_name::TimedMinutesChoice(2))->isChecked());
+    QCOMPARE(Child<QLabel>(w.tenseWindow, object_name::kTimedMinutesCaption)->text(), QStringLiteral("Durée :"));
+
+    w.random.Pick(kYo, u"tener").Pick(kTu, u"tener");
+    w.Start();
+    ModalCloser closer;
+    QCOMPARE(w.Label(object_name::kTimeLeftLabel), QStringLiteral("Temps restant : 2:00"));
+    QVERIFY(Child<QLabel>(w.quizWindow, object_name::kTimeLeftLabel)->isVisible());
+    QCOMPARE(w.Label(object_name::kQuestionCounterLabel), QStringLiteral("Question 1"));
+    w.Type(QStringLiteral("tengo"));
+    QCOMPARE(w.Label(object_name::kScoreLabel), QStringLiteral("Score : 1"));
+    w.clock.now += std::chrono::minutes(2);
+    w.Type(QStringLiteral("tienes"));
+    QCOMPARE(closer.Texts().last(),
+             QStringLiteral("Temps écoulé !\nScore : 2 : c'est votre premier record pour ces choix."));
+    QVERIFY(w.review.isVisible());
+    QCOMPARE(w.quizWindow.Answers().size(), std::size_t{2});
+    QCOMPARE(w.quizWindow.Answers().back().answer.drill, DrillKind::kTimed);
+  }
+
+  // "Thème": the French form and the Spanish verb, answered as a test is.
+  void themeAsksFromTheFrench() {
+    Windows w;
+    FakeFrenchForms french;
+    french.forms[{u"tener", kPresentIndicative, kNosotros}] = {u"nous avons (avoir)", {}};
+    w.quizWindow.SetFrenchForms(french);
+    auto* kinds = w.tenseWindow.findChild<QComboBox*>(object_name::kDrillKind);
+    QCOMPARE(kinds->itemText(2), QStringLiteral("Thème"));
+    kinds->setCurrentIndex(2);
+    QVERIFY(w.Option(object_name::QuestionCountChoice(20))->isVisible());
+
+    w.random.Pick(kNosotros, u"tener").Pick(kYo, u"tener");
+    w.Start();
+    ModalCloser closer;
+    QCOMPARE(w.Label(object_name::kTenseHeadingLabel), QStringLiteral("Thème : écris la forme espagnole"));
+    QCOMPARE(w.Label(object_name::kPromptLabel), QStringLiteral("« nous avons (avoir) »\nen espagnol, avec « tener »"));
+    w.Type(QStringLiteral("tenemos"));
+    QCOMPARE(closer.FirstLines(), QStringList{"Juste !"});
+    QCOMPARE(w.quizWindow.Answers().back().answer.drill, DrillKind::kTheme);
+  }
+
+  // Without Apertium's files, Thème says why it cannot start and the tense window stays.
+  void themeWithoutTheFrenchSaysWhy() {
+    Windows w;
+    FakeFrenchForms french;
+    french.state = FrenchFormsState::kUnavailable;
+    french.problem = u"générateur français introuvable";
+    w.quizWindow.SetFrenchForms(french);
+    w.tenseWindow.findChild<QComboBox*>(object_name::kDrillKind)->setCurrentIndex(2);
+    ModalCloser closer;
+    QTest::mouseClick(w.Commencer(), Qt::LeftButton);
+    QCOMPARE(closer.Texts(), QStringList{"Le thème ne peut pas commencer : générateur français introuvable"});
+    QVERIFY(!w.quizWindow.isVisible());
+    QVERIFY(w.tenseWindow.isVisible());
   }
 
   void closingTheQuizWindowAbandonsTheTest() {

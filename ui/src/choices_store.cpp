@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "palomir/drill/timed_round.h"
 #include "palomir/ui/qt_text.h"
 
 namespace palomir::ui {
@@ -63,6 +64,8 @@ PracticeChoices ReadChoices(const QSettings& settings) {
   choices.ownList = FromQString(settings.value(QStringLiteral("ownList")).toString());
   const int count = ReadInt(settings, "questionCount", choices.questionCount);
   if (std::ranges::find(kQuestionCounts, count) != kQuestionCounts.end()) choices.questionCount = count;
+  const int minutes = ReadInt(settings, "timedMinutes", choices.minutes);
+  if (std::ranges::find(kTimedMinutes, minutes) != kTimedMinutes.end()) choices.minutes = minutes;
   choices.vosotros = settings.value(QStringLiteral("vosotros"), true).toBool();
   choices.readAnswer = settings.value(QStringLiteral("readAnswer"), false).toBool();
   choices.slowSpeech = settings.value(QStringLiteral("slowSpeech"), false).toBool();
@@ -86,6 +89,7 @@ void WriteChoices(QSettings& settings, const PracticeChoices& choices) {
   WriteWord(settings, "verbs", kVerbSetKeys, choices.verbs);
   settings.setValue(QStringLiteral("ownList"), ToQString(choices.ownList));
   settings.setValue(QStringLiteral("questionCount"), choices.questionCount);
+  settings.setValue(QStringLiteral("timedMinutes"), choices.minutes);
   settings.setValue(QStringLiteral("vosotros"), choices.vosotros);
   settings.setValue(QStringLiteral("readAnswer"), choices.readAnswer);
   settings.setValue(QStringLiteral("slowSpeech"), choices.slowSpeech);

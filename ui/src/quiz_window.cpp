@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -49,8 +50,9 @@ constexpr int kShortcutGap = 5;   // between an accent button and its shortcut
 constexpr QSize kAnswerSize(265, 38);
 constexpr int kAnswerCaptionGap = 7;
 constexpr int kOkGap = 15;
-constexpr int kOkRightInset = 88;  // from OK's right edge
-constexpr int kGiveUpGap = 7;      // between "Je ne sais pas" and "OK" under it
+constexpr int kOkRightInset = 88;       // from OK's right edge
+constexpr int kGiveUpGap = 7;           // between "Je ne sais pas" and "OK" under it
+constexpr int kTickMilliseconds = 250;  // the time left is never more than this late
 
 QLabel* MakeLabel(QWidget* parent, const char* name, FontRole font, const QColor* colour) {
   auto* label = new QLabel(parent);
@@ -96,6 +98,8 @@ QuizWindow::QuizWindow(RandomSource& random, History& history, const HistoryRepo
   MeaningLabel->hide();
   ReasonLabel = MakeLabel(this, object_name::kReasonLabel, FontRole::kWindowDefault, &kNavy);
   ReasonLabel->hide();
+  TimeLeftLabel = MakeLabel(this, object_name::kTimeLeftLabel, FontRole::kLarge, &kNavy);
+  TimeLeftLabel->hide();
   AnswerCaption = MakeLabel(this, object_name::kAnswerCaption, FontRole::kWindowDefault, nullptr);
   AnswerCaption->setText(ToQString(text::kAnswerCaption));
 
@@ -166,6 +170,9 @@ QuizWindow::QuizWindow(RandomSource& random, History& history, const HistoryRepo
   connect(AnswerEdit, &QLineEdit::returnPressed, this, &QuizWindow::OnAnswer);
   connect(GiveUpButton, &QPushButton::clicked, this, [this] { cycle_.GiveUp(); });
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QuizWindow::OnEscape);
+  ticks_ = new QTimer(this);
+  ticks_->setInterval(kTickMilliseconds);
+  connect(ticks_, &QTimer::timeout, this, [this] { cycle_.Tick(); });
   connect(&rulesJob_, &QFutureWatcherBase::finished, this, &QuizWindow::RulePracticeMade);
 }
 
@@ -251,7 +258,10 @@ void QuizWindow::LayOut() {
   column->setSpacing(0);
   column->addLayout(header);
   column->addSpacing(kTenseHeadingGap);
-  column->addLayout(IndentedRow(TenseHeadingLabel, kTenseHeadingIndent));
+  auto* headingRow = IndentedRow(TenseHeadingLabel, kTenseHeadingIndent);
+  headingRow->addStretch(1);
+  headingRow->addWidget(TimeLeftLabel, 0, Qt::AlignTop);
+  column->addLayout(headingRow);
   column->addSpacing(kPromptGap);
   column->addLayout(IndentedRow(PromptLabel, kPromptIndent));
   // Its own gap above: hidden, the meaning takes no room at all.
@@ -271,11 +281,13 @@ void QuizWindow::showEvent(QShowEvent* event) {
   // A window brought back from the task bar does not start a new test.
   if (!event->spontaneous()) {
     ListenAgainButton->setVisible(speaker_ && cycle_.IsDictation());
+    ticks_->start();
     cycle_.StartTest();
   }
 }
 
 void QuizWindow::closeEvent(QCloseEvent* event) {
+  ticks_->stop();
   cycle_.Abandon();
   event->accept();
 }
@@ -284,7 +296,9 @@ void QuizWindow::OnAnswer() { cycle_.SubmitAnswer(); }
 
 // The answers given so far are in the history already: leaving loses none.
 void QuizWindow::OnEscape() {
-  if (AskModalQuestion(this, text::kLeaveTestQuestion, text::kLeaveTestButton, text::kGoOnButton)) close();
+  // A timed round may run out while the question is up: it has ended by itself then.
+  if (AskModalQuestion(this, text::kLeaveTestQuestion, text::kLeaveTestButton, text::kGoOnButton) && isVisible())
+    close();
 }
 
 void QuizWindow::OnAccentButton() {
@@ -335,8 +349,10 @@ void QuizWindow::SetLabelText(QuizLabel label, std::u16string_view text) {
     case QuizLabel::kTenseName: target = TenseHeadingLabel; break;
     case QuizLabel::kPronounNote: target = PronounNoteLabel; break;
     case QuizLabel::kReason: target = ReasonLabel; break;
+    case QuizLabel::kTimeLeft: target = TimeLeftLabel; break;
   }
   target->setText(ToQString(text));
+  if (label == QuizLabel::kTimeLeft) TimeLeftLabel->setVisible(!text.empty());
   if (label == QuizLabel::kReason) {
     ReasonLabel->setVisible(!text.empty());
     layout()->activate();
@@ -389,6 +405,7 @@ void QuizWindow::ShowMessage(std::u16string_view text) {
 }
 
 void QuizWindow::EndTest(TestEnd end) {
+  ticks_->stop();
   hide();
   emit TestOver(end == TestEnd::kFinished);
 }

@@ -23,6 +23,7 @@
 
 #include "palomir/drill/tense_list.h"
 #include "palomir/drill/texts.h"
+#include "palomir/drill/timed_round.h"
 #include "palomir/drill/verb_sets.h"
 #include "palomir/ui/choices_store.h"
 #include "palomir/ui/keyboard.h"
@@ -193,14 +194,18 @@ TenseWindow::TenseWindow(QSettings& settings, QWidget* parent) : QWidget(parent)
   connect(ReviewButton, &QPushButton::clicked, this, &TenseWindow::OnReview);
   connect(ProgressButton, &QPushButton::clicked, this, &TenseWindow::ProgressRequested);
   connect(LookUpButton, &QPushButton::clicked, this, &TenseWindow::LookUpRequested);
-  for (QButtonGroup* group : {TenseRadios, TenseChecks, VerbSetItems, QuestionCountItems, AccentCheckItems})
+  for (QButtonGroup* group :
+       {TenseRadios, TenseChecks, VerbSetItems, QuestionCountItems, TimedMinutesItems, AccentCheckItems})
     connect(group, &QButtonGroup::idToggled, this, [this] { SaveChoices(); });
   connect(VerbSetItems, &QButtonGroup::idToggled, this, [this] { ShowOwnListState(); });
   connect(Vosotros, &QCheckBox::toggled, this, [this] { SaveChoices(); });
   connect(ReadAnswer, &QCheckBox::toggled, this, [this] { SaveChoices(); });
   connect(SlowSpeech, &QCheckBox::toggled, this, [this] { SaveChoices(); });
   connect(SpanishTenseNames, &QCheckBox::toggled, this, [this] { SaveChoices(); });
-  connect(DrillKindList, &QComboBox::currentIndexChanged, this, [this] { SaveChoices(); });
+  connect(DrillKindList, &QComboBox::currentIndexChanged, this, [this] {
+    ShowDrillKindState();
+    SaveChoices();
+  });
   connect(VarietyList, &QComboBox::currentIndexChanged, this, [this] {
     ShowVarietyState();
     SaveChoices();
@@ -387,7 +392,11 @@ void TenseWindow::BuildOptions() {
   column->addLayout(IndentedRow(LeftOut, kListIndent));
 
   column->addSpacing(kSectionGap);
-  addCaption(Caption(Options, object_name::kQuestionCountCaption, text::kQuestionCountCaption));
+  QuestionCountCaption = Caption(Options, object_name::kQuestionCountCaption, text::kQuestionCountCaption);
+  addCaption(QuestionCountCaption);
+  // A timed round asks for its length in the same place: one row or the other shows.
+  TimedMinutesCaption = Caption(Options, object_name::kTimedMinutesCaption, text::kTimedMinutesCaption);
+  addCaption(TimedMinutesCaption);
   QuestionCountItems = new QButtonGroup(this);
   auto* counts = new QHBoxLayout;
   counts->setSpacing(kQuestionCountSpacing);
@@ -397,6 +406,15 @@ void TenseWindow::BuildOptions() {
     item->setAccessibleName(ToQString(text::QuestionCountName(count)));
     item->setFixedSize(kQuestionCountWidth, kRowHeight);
     QuestionCountItems->addButton(item, count);
+    counts->addWidget(item);
+  }
+  TimedMinutesItems = new QButtonGroup(this);
+  for (const int minutes : kTimedMinutes) {
+    auto* item = WithName(new ChoiceItem(ToQString(text::TimedMinutesLabel(minutes)), Options),
+                          object_name::TimedMinutesChoice(minutes));
+    item->setAccessibleName(ToQString(text::TimedMinutesName(minutes)));
+    item->setFixedHeight(kRowHeight);
+    TimedMinutesItems->addButton(item, minutes);
     counts->addWidget(item);
   }
   counts->addStretch(1);
@@ -487,6 +505,7 @@ void TenseWindow::SetTabOrder() {
   for (QAbstractButton* item : VerbSetItems->buttons()) chain << item;
   chain << OwnList << OpenList;
   for (QAbstractButton* item : QuestionCountItems->buttons()) chain << item;
+  for (QAbstractButton* item : TimedMinutesItems->buttons()) chain << item;
   chain << Vosotros << VarietyList;
   for (QAbstractButton* item : AccentCheckItems->buttons()) chain << item;
   chain << ReadAnswer << SlowSpeech;
@@ -578,6 +597,7 @@ PracticeChoices TenseWindow::Choices() const {
   choices.drill = OfferedDrillKinds()[static_cast<std::size_t>(std::max(DrillKindList->currentIndex(), 0))];
   choices.readAnswer = ReadAnswer->isChecked();
   choices.slowSpeech = SlowSpeech->isChecked();
+  choices.minutes = TimedMinutesItems->checkedId();
   return choices;
 }
 
@@ -598,10 +618,21 @@ void TenseWindow::ApplyChoices(const PracticeChoices& choices) {
   DrillKindList->setCurrentIndex(static_cast<int>(std::ranges::find(offered, choices.drill) - offered.begin()));
   ReadAnswer->setChecked(choices.readAnswer);
   SlowSpeech->setChecked(choices.slowSpeech);
+  TimedMinutesItems->button(choices.minutes)->setChecked(true);
   FillTenseList();
+  ShowDrillKindState();
   ShowTenseMode();
   ShowOwnListState();
   ShowVarietyState();
+}
+
+// A timed round has a length in place of a number of questions.
+void TenseWindow::ShowDrillKindState() {
+  const bool timed = Choices().drill == DrillKind::kTimed;
+  QuestionCountCaption->setVisible(!timed);
+  TimedMinutesCaption->setVisible(timed);
+  for (QAbstractButton* item : QuestionCountItems->buttons()) item->setVisible(!timed);
+  for (QAbstractButton* item : TimedMinutesItems->buttons()) item->setVisible(timed);
 }
 
 // Vosotros is a choice of Spain's alone.

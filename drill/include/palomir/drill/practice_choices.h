@@ -42,6 +42,7 @@ struct PracticeChoices {
   DrillKind drill = DrillKind::kTest;  // one of OfferedDrillKinds()
   bool readAnswer = false;             // "Lire la réponse": the right form is said after each verdict
   bool slowSpeech = false;             // "Lent": the voice speaks slowly
+  int minutes = 2;                     // a timed round's length, one of kTimedMinutes
 
   bool operator==(const PracticeChoices&) const = default;
 };

@@ -10,6 +10,7 @@
 
 #include "palomir/drill/clock.h"
 #include "palomir/drill/form_speaker.h"
+#include "palomir/drill/french_forms.h"
 #include "palomir/drill/history.h"
 #include "palomir/drill/practice_choices.h"
 #include "palomir/drill/practice_set.h"
@@ -17,6 +18,7 @@
 #include "palomir/drill/question_source.h"
 #include "palomir/drill/quiz_view.h"
 #include "palomir/drill/random_source.h"
+#include "palomir/drill/timed_round.h"
 #include "palomir/drill/verdict.h"
 #include "palomir/form_string.h"
 
@@ -105,6 +107,15 @@ class QuestionCycle {
   // A dictation: says the question's form again.
   void SayQuestion();
   bool IsDictation() const { return drill_ == DrillKind::kDictation; }
+  // A timed round's clock has moved on: the time left is shown, and the round
+  // ends once it is out, unless a verdict is on screen (it ends after it).
+  void Tick();
+
+  // Where a timed round's best scores are kept; the cycle keeps its own until told.
+  void SetBestScores(BestScores& scores) { best_ = &scores; }
+
+  // Where a "Thème" question takes its French from; without it, Thème cannot start.
+  void SetFrenchForms(FrenchForms& forms) { french_ = &forms; }
 
   const QuizState& State() const { return state_; }
 
@@ -120,6 +131,15 @@ class QuestionCycle {
   Question Asked() const;
   // A dictation's verdict also names the form heard, and a written accent the answer left out.
   void AddDictationLines(const Question& asked, std::u16string_view typed, Verdict& verdict) const;
+  bool Timed() const { return drill_ == DrillKind::kTimed && fixed_.empty(); }
+  bool TimeIsUp() const { return clock_.Now() >= deadline_; }
+  void Finish();
+  bool Theme() const { return drill_ == DrillKind::kTheme && fixed_.empty(); }
+  bool ThemeCanStart();
+  // The question, its heading and its note: in French for a Thème question that has French.
+  void ShowPrompt();
+  // A Thème answer in a tense French says the same way is told so.
+  void TellNeighbourTense(std::u16string_view typed, const Question& asked, Verdict& verdict) const;
 
   QuizView& view_;
   RandomSource& random_;
@@ -142,6 +162,14 @@ class QuestionCycle {
   FormSpeaker* speaker_ = nullptr;
   Voicing voicing_;
   bool readAnswer_ = false;
+  FrenchForms* french_ = nullptr;
+  MemoryBestScores ownBest_;
+  BestScores* best_ = &ownBest_;
+  std::string roundKey_;  // of the timed round chosen
+  int minutes_ = 2;
+  Time deadline_{};
+  bool running_ = false;     // a question is on screen, or its verdict
+  bool concluding_ = false;  // a verdict is on screen
 };
 
 }  // namespace palomir::drill

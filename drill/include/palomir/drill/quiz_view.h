@@ -13,6 +13,7 @@ enum class QuizLabel {
   kTenseName,        // the heading, the tense of the question
   kPronounNote,      // a line in French under the question, often empty
   kReason,           // why the question was chosen, one short line: "Révision : …"; often empty
+  kTimeLeft,         // "Temps restant : 1:42" in a timed round, else empty
 };
 
 enum class TestEnd {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -287,6 +288,15 @@ std::u16string TenseWithArticle(Tense tense);
 
 // "Fini !", a line feed, "Score : 7/20 !"
 std::u16string EndOfTestText(int score, int questionCount);
+// A timed round: "Durée :" over "2 min" and "5 min"; "Question 7", "Score : 6 (record : 9)",
+// "Temps restant : 1:42", and its end, with the best score it beat or did not.
+inline constexpr std::u16string_view kTimedMinutesCaption = u"Durée :";
+std::u16string TimedMinutesLabel(int minutes);
+std::u16string TimedMinutesName(int minutes);
+std::u16string TimedCounterText(int questionNumber);
+std::u16string TimedScoreText(int score, std::optional<int> best);
+std::u16string TimeLeftText(int seconds);
+std::u16string EndOfTimedRoundText(int score, std::optional<int> best);
 // "Pas des infinitifs, écartés : hablarr, 12ar" under the learner's list; empty when nothing is left out.
 std::u16string LeftOutText(std::span<const std::u16string> words);
 
@@ -337,6 +347,17 @@ std::u16string NoFrenchTenseText(Tense spanishTense);
 std::u16string NoFrenchFormText(Tense spanishTense);
 // After a French imperative that answers usted or ustedes: "ayez (avoir, vouvoiement)".
 inline constexpr std::u16string_view kPoliteYou = u"vouvoiement";
+// The "Thème" drill: its heading, its question, the answer in a tense French says the same way.
+inline constexpr std::u16string_view kThemeHeading = u"Thème : écris la forme espagnole";
+// « nous avions (avoir) »|en espagnol, avec « tener »
+std::u16string ThemePromptText(std::u16string_view frenchLine, std::u16string_view verb);
+inline constexpr std::u16string_view kThemeLoading =
+    u"Les formes françaises du thème se chargent : appuie de nouveau sur « Commencer » dans un instant.";
+// Le thème ne peut pas commencer : <problem>
+inline constexpr std::u16string_view kNoFrenchForms = u"aucune source de formes françaises";
+std::u16string ThemeUnavailableText(std::u16string_view problem);
+// « tuve » : Pretérito indefinido, que le français dit de même. <explanation>
+std::u16string NeighbourTenseText(std::u16string_view typed, Tense answered, std::u16string_view explanation);
 
 // Conjugation window.
 // The system adds " — Palomir" after every window's title.

@@ -39,6 +39,9 @@ inline constexpr char kHearAnswerButton[] = "HearAnswer";
 inline constexpr char kListenAgainButton[] = "ListenAgain";
 inline constexpr char kSpeakFormButton[] = "SpeakForm";
 inline constexpr char kSpeakRowButton[] = "SpeakRow";
+inline constexpr char kTimedMinutesCaption[] = "TimedMinutesCaption";
+// By the length of a timed round in minutes: 2 or 5.
+inline QString TimedMinutesChoice(int minutes) { return QStringLiteral("TimedMinutes%1").arg(minutes); }
 inline constexpr char kAccentsCaption[] = "AccentsCaption";
 // By the value of drill::AccentCheck.
 inline QString AccentCheckChoice(int accents) { return QStringLiteral("AccentCheck%1").arg(accents); }
@@ -64,6 +67,7 @@ inline QString AccentButton(int key) { return QStringLiteral("Button%1").arg(key
 inline QString AccentShortcut(int key) { return QStringLiteral("AccentShortcut%1").arg(key); }
 inline constexpr char kGiveUpButton[] = "GiveUp";
 inline constexpr char kReasonLabel[] = "Reason";
+inline constexpr char kTimeLeftLabel[] = "TimeLeft";
 
 // The review after a test.
 inline constexpr char kReviewWindow[] = "Review";

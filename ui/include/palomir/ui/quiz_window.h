@@ -19,6 +19,7 @@
 #include "palomir/drill/rule_practice.h"
 
 class QLabel;
+class QTimer;
 class QLineEdit;
 class QPushButton;
 
@@ -59,6 +60,10 @@ class QuizWindow : public QWidget, public drill::QuizView {
   // The voice that dictates and says the right forms; without one, no speaker
   // button shows. `speaker` outlives the window.
   void SetSpeaker(drill::FormSpeaker& speaker);
+  // Where the best scores of timed rounds are kept.
+  void SetBestScores(drill::BestScores& scores) { cycle_.SetBestScores(scores); }
+  // Where "Thème" questions take their French.
+  void SetFrenchForms(drill::FrenchForms& forms) { cycle_.SetFrenchForms(forms); }
 
   // QuizView
   void SetLabelText(drill::QuizLabel label, std::u16string_view text) override;
@@ -100,6 +105,7 @@ class QuizWindow : public QWidget, public drill::QuizView {
   QLabel* MeaningLabel;      // under the question: "tener — avoir"
   QLabel* PronounNoteLabel;  // under the question and its meaning
   QLabel* ReasonLabel;       // under them: why the question was chosen; hidden when there is no reason
+  QLabel* TimeLeftLabel;     // a timed round's "Temps restant : 1:42", under the score
   QLabel* AnswerCaption;
   QLineEdit* AnswerEdit;
   QPushButton* OkButton;
@@ -113,6 +119,7 @@ class QuizWindow : public QWidget, public drill::QuizView {
   drill::FormSpeaker* speaker_ = nullptr;
   drill::RandomSource& random_;
   const drill::HistoryReport& report_;
+  QTimer* ticks_;  // tells the cycle the time has moved on while a test is shown
   drill::QuestionCycle cycle_;
   QFutureWatcher<std::shared_ptr<drill::RulePractice>> rulesJob_;
   std::function<void()> rulesReady_;

@@ -74,6 +74,7 @@ class TenseWindow : public QWidget {
   void ShowTenseMode();
   void ShowOwnListState();
   void ShowVarietyState();
+  void ShowDrillKindState();
   void SaveChoices();
 
   QSettings& settings_;
@@ -94,7 +95,10 @@ class TenseWindow : public QWidget {
   QPlainTextEdit* OwnList;
   QPushButton* OpenList;
   QLabel* LeftOut;
+  QLabel* QuestionCountCaption;
   QButtonGroup* QuestionCountItems;
+  QLabel* TimedMinutesCaption;
+  QButtonGroup* TimedMinutesItems;  // a timed round's length, in place of the number of questions
   QCheckBox* Vosotros;
   QComboBox* VarietyList;
   QCheckBox* ReadAnswer;  // "Lire la réponse"
