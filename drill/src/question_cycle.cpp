@@ -24,6 +24,7 @@ bool QuestionCycle::Choose(const PracticeChoices& choices) {
   accents_ = choices.accents;
   tenseNames_ = choices.spanishNames ? Language::kSpanish : Language::kFrench;
   variety_ = choices.variety;
+  assignment_ = choices.assignment;
   state_.questionCount = choices.questionCount;
   if (set_.tenses.empty()) {
     view_.ShowMessage(text::kNoTenseTicked);
@@ -60,6 +61,7 @@ bool QuestionCycle::ChooseDueItems(const PracticeChoices& choices) {
   accents_ = choices.accents;
   tenseNames_ = choices.spanishNames ? Language::kSpanish : Language::kFrench;
   variety_ = choices.variety;
+  assignment_.reset();
   state_.questionCount = static_cast<int>(fixed_.size());
   return true;
 }
@@ -69,6 +71,7 @@ bool QuestionCycle::ChooseMisses() {
   for (const AnsweredQuestion& question : answers_)
     if (!question.answer.right) missed.push_back(question.answer.item);
   if (missed.empty()) return false;
+  assignment_.reset();
   fixed_ = std::move(missed);
   SpreadRepeats(fixed_);
   state_.questionCount = static_cast<int>(fixed_.size());
@@ -178,6 +181,8 @@ void QuestionCycle::Keep(const Question& asked, std::u16string typed, const Verd
   Answer answer{clock_.Now(),     test_,          {std::u16string(asked.verb), asked.tense, asked.person},
                 std::move(typed), asked.expected, verdict.Counts(),
                 verdict.mistake};
+  answer.id = AnswerId::Random();
+  answer.assignment = assignment_;
   // When it cannot be kept, the history says so once (TakeNotices) and the test goes on.
   RecordAnswer(history_, answer);
   answers_.push_back({std::move(answer), verdict.kind, verdict.note});

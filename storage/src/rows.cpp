@@ -28,10 +28,11 @@ Person PersonAt(const QVariant& number) {
   return PersonNumbered(number.toInt()).value_or(static_cast<Person>(std::numeric_limits<std::uint8_t>::max()));
 }
 
-bool InsertAnswer(QSqlQuery& query, const drill::Answer& answer) {
+bool InsertAnswer(QSqlQuery& query, const drill::Answer& answer, int outbox) {
   query.prepare(
-      QStringLiteral("INSERT INTO answers (time, test, verb, tense, person, typed, expected, correct, kind) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+      QStringLiteral("INSERT INTO answers (time, test, verb, tense, person, typed, expected, correct, kind, "
+                     "answer_id, assignment, sent) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                     "ON CONFLICT (answer_id) DO NOTHING"));
   query.addBindValue(Seconds(answer.time));
   query.addBindValue(static_cast<qint64>(answer.test));
   query.addBindValue(QString::fromStdU16String(answer.item.verb));
@@ -41,6 +42,11 @@ bool InsertAnswer(QSqlQuery& query, const drill::Answer& answer) {
   query.addBindValue(QString::fromStdU16String(answer.expected));
   query.addBindValue(answer.right ? 1 : 0);
   query.addBindValue(QString::fromUtf8(drill::MistakeCode(answer.kind)));
+  query.addBindValue(answer.id.IsNil() ? QVariant(QMetaType(QMetaType::QString))
+                                       : QVariant(QString::fromStdString(answer.id.Text())));
+  query.addBindValue(answer.assignment ? QVariant(static_cast<qint64>(*answer.assignment))
+                                       : QVariant(QMetaType(QMetaType::LongLong)));
+  query.addBindValue(outbox);
   return query.exec();
 }
 
@@ -53,6 +59,8 @@ drill::Answer ReadAnswer(const QSqlQuery& query) {
   answer.expected = query.value(6).toString().toStdU16String();
   answer.right = query.value(7).toInt() != 0;
   answer.kind = drill::MistakeKindOfCode(query.value(8).toString().toStdString());
+  answer.id = drill::AnswerId::Parse(query.value(9).toString().toStdString()).value_or(drill::AnswerId());
+  if (!query.isNull(10)) answer.assignment = query.value(10).toLongLong();
   return answer;
 }
 

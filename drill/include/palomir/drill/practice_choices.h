@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "palomir/drill/answer_id.h"
 #include "palomir/drill/variety.h"
 #include "palomir/vocabulary.h"
 
@@ -36,8 +38,9 @@ struct PracticeChoices {
   int questionCount = 20;  // one of kQuestionCounts
   bool vosotros = true;
   AccentCheck accents = AccentCheck::kStrict;
-  bool spanishNames = false;          // tenses named in Spanish ("Temps en espagnol"), else in French
-  Variety variety = Variety::kSpain;  // outside Spain, no vosotros whatever `vosotros` says
+  bool spanishNames = false;                   // tenses named in Spanish ("Temps en espagnol"), else in French
+  Variety variety = Variety::kSpain;           // outside Spain, no vosotros whatever `vosotros` says
+  std::optional<AssignmentNumber> assignment;  // a class assignment's test: its choices are the teacher's
 
   bool operator==(const PracticeChoices&) const = default;
 };
