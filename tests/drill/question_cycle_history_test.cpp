@@ -76,6 +76,10 @@ TEST_F(RememberingCycle, EachAnswerIsKeptAsTypedWhenItsVerdictShowsWithItsKind) 
   const auto answer = [&](const Item& item, std::u16string_view typed) {
     Answer(typed);
     expected.push_back(Expected(item, typed, AccentCheck::kLenient));
+    // Each answer gets an id of its own as it is given.
+    expected.back().id = cycle.Answers().back().answer.id;
+    EXPECT_FALSE(expected.back().id.IsNil());
+    if (expected.size() > 1) EXPECT_NE(expected.back().id, expected[expected.size() - 2].id);
     clock.now += 1min;
   };
   answer({u"tener", kPreterite, kYo}, u"  Tuve ");
