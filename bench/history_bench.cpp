@@ -25,20 +25,10 @@ using palomir::bench::DrawnAnswer;
 using palomir::drill::Time;
 using palomir::storage::SqliteHistory;
 
-constexpr int kLargeHistory = 100000;
+constexpr int kLargeHistory = palomir::bench::kLargeHistoryAnswers;
+using palomir::bench::LargeHistoryFolder;
 
 const palomir::bench::FixedClock kClock;
-
-// Written once per run through the program's own code.
-QString LargeHistoryFolder() {
-  static QTemporaryDir folder;
-  static const bool written = [] {
-    palomir::bench::WriteLargeHistory(folder.path(), kLargeHistory, kClock.Now());
-    return true;
-  }();
-  (void)written;
-  return folder.path();
-}
 
 // What the tense window shows at start: the items due today and this week,
 // the first twenty due for a review, and when the next comes when none is.

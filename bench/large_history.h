@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QTemporaryDir>
 #include <chrono>
 #include <random>
 #include <string>
@@ -50,6 +51,19 @@ inline void WriteLargeHistory(const QString& folder, int count, drill::Time end)
   QSqlQuery(QSqlDatabase::database(history.ConnectionName())).exec(QStringLiteral("PRAGMA synchronous = OFF"));
   std::mt19937 random(12);
   for (int index = 0; index < count; ++index) drill::RecordAnswer(history, DrawnAnswer(random, index, count, end));
+}
+
+inline constexpr int kLargeHistoryAnswers = 100000;
+
+// The large history, written once per run, in a folder removed at exit.
+inline QString LargeHistoryFolder() {
+  static QTemporaryDir folder;
+  static const bool written = [] {
+    WriteLargeHistory(folder.path(), kLargeHistoryAnswers, FixedClock().Now());
+    return true;
+  }();
+  (void)written;
+  return folder.path();
 }
 
 }  // namespace palomir::bench

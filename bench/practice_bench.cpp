@@ -23,18 +23,8 @@ namespace {
 using palomir::drill::PracticeSet;
 using palomir::storage::SqliteHistory;
 
-constexpr int kLargeHistory = 100000;
+using palomir::bench::LargeHistoryFolder;
 const palomir::bench::FixedClock kClock;
-
-QString LargeHistoryFolder() {
-  static QTemporaryDir folder;
-  static const bool written = [] {
-    palomir::bench::WriteLargeHistory(folder.path(), kLargeHistory, kClock.Now());
-    return true;
-  }();
-  (void)written;
-  return folder.path();
-}
 
 // palomir-practice's default scope: the pool's verbs in the six simple tenses.
 PracticeSet DefaultScope() {

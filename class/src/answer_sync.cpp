@@ -35,6 +35,7 @@ AnswerRecord RecordOf(const drill::Answer& answer, const std::string& login) {
   record.mistake = std::string(drill::MistakeCode(answer.kind));
   record.test = answer.test;
   record.assignment = answer.assignment;
+  record.drillKind = std::string(drill::DrillKindCode(answer.drill));
   return record;
 }
 
@@ -48,6 +49,8 @@ drill::Answer AnswerOf(const AnswerRecord& record) {
   answer.expected = record.expected;
   answer.right = record.right;
   answer.kind = drill::MistakeKindOfCode(record.mistake);
+  // A kind a later Palomir gave reads as a test: the answer still counts.
+  answer.drill = drill::DrillKindOfCode(record.drillKind).value_or(drill::DrillKind::kTest);
   answer.id = record.id;
   answer.assignment = record.assignment;
   return answer;

@@ -21,6 +21,7 @@ bool QuestionCycle::Choose(const PracticeChoices& choices) {
   random_.SeedFromClock();
   fixed_.clear();
   set_ = MakePracticeSet(choices);
+  drill_ = choices.drill;
   accents_ = choices.accents;
   tenseNames_ = choices.spanishNames ? Language::kSpanish : Language::kFrench;
   variety_ = choices.variety;
@@ -58,6 +59,7 @@ bool QuestionCycle::ChooseDueItems(const PracticeChoices& choices) {
   }
   fixed_ = std::move(due);
   SpreadRepeats(fixed_);
+  drill_ = DrillKind::kReview;
   accents_ = choices.accents;
   tenseNames_ = choices.spanishNames ? Language::kSpanish : Language::kFrench;
   variety_ = choices.variety;
@@ -74,6 +76,7 @@ bool QuestionCycle::ChooseMisses() {
   assignment_.reset();
   fixed_ = std::move(missed);
   SpreadRepeats(fixed_);
+  drill_ = DrillKind::kRedo;
   state_.questionCount = static_cast<int>(fixed_.size());
   return true;
 }
@@ -180,7 +183,7 @@ void QuestionCycle::Conclude(const Question& asked, std::u16string typed, const 
 void QuestionCycle::Keep(const Question& asked, std::u16string typed, const Verdict& verdict) {
   Answer answer{clock_.Now(),     test_,          {std::u16string(asked.verb), asked.tense, asked.person},
                 std::move(typed), asked.expected, verdict.Counts(),
-                verdict.mistake};
+                verdict.mistake,  drill_};
   answer.id = AnswerId::Random();
   answer.assignment = assignment_;
   // When it cannot be kept, the history says so once (TakeNotices) and the test goes on.

@@ -30,8 +30,8 @@ Person PersonAt(const QVariant& number) {
 
 bool InsertAnswer(QSqlQuery& query, const drill::Answer& answer, int outbox) {
   query.prepare(
-      QStringLiteral("INSERT INTO answers (time, test, verb, tense, person, typed, expected, correct, kind, "
-                     "answer_id, assignment, sent) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+      QStringLiteral("INSERT INTO answers (time, test, verb, tense, person, typed, expected, correct, kind, drill, "
+                     "answer_id, assignment, sent) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
                      "ON CONFLICT (answer_id) DO NOTHING"));
   query.addBindValue(Seconds(answer.time));
   query.addBindValue(static_cast<qint64>(answer.test));
@@ -42,6 +42,7 @@ bool InsertAnswer(QSqlQuery& query, const drill::Answer& answer, int outbox) {
   query.addBindValue(QString::fromStdU16String(answer.expected));
   query.addBindValue(answer.right ? 1 : 0);
   query.addBindValue(QString::fromUtf8(drill::MistakeCode(answer.kind)));
+  query.addBindValue(QString::fromUtf8(drill::DrillKindCode(answer.drill)));
   query.addBindValue(answer.id.IsNil() ? QVariant(QMetaType(QMetaType::QString))
                                        : QVariant(QString::fromStdString(answer.id.Text())));
   query.addBindValue(answer.assignment ? QVariant(static_cast<qint64>(*answer.assignment))
@@ -59,8 +60,10 @@ drill::Answer ReadAnswer(const QSqlQuery& query) {
   answer.expected = query.value(6).toString().toStdU16String();
   answer.right = query.value(7).toInt() != 0;
   answer.kind = drill::MistakeKindOfCode(query.value(8).toString().toStdString());
-  answer.id = drill::AnswerId::Parse(query.value(9).toString().toStdString()).value_or(drill::AnswerId());
-  if (!query.isNull(10)) answer.assignment = query.value(10).toLongLong();
+  // A code from a later Palomir reads as a test: the answer still counts.
+  answer.drill = drill::DrillKindOfCode(query.value(9).toString().toStdString()).value_or(drill::DrillKind::kTest);
+  answer.id = drill::AnswerId::Parse(query.value(10).toString().toStdString()).value_or(drill::AnswerId());
+  if (!query.isNull(11)) answer.assignment = query.value(11).toLongLong();
   return answer;
 }
 

@@ -51,6 +51,12 @@ constexpr std::array<const char*, 3> kVersion2 = {
     "CREATE INDEX schedule_by_due ON schedule (due)",
 };
 
+// Version 3: the kind of drill each answer was given in. Earlier answers were
+// tests, reviews or redos, told apart nowhere: they count as tests.
+constexpr std::array<const char*, 1> kVersion3 = {
+    "ALTER TABLE answers ADD COLUMN drill TEXT NOT NULL DEFAULT 'test'",
+};
+
 // Version 4: the outbox. Each answer's unique id (a random UUID, version 4:
 // the answers kept before are given one here), the class assignment it was
 // given for, and whether the class server holds it; where reading back from
@@ -95,6 +101,7 @@ bool ScheduleFromAnswers(QSqlQuery& query) {
 constexpr std::array<Migration, 3> kMigrations = {{
     {1, kVersion1, nullptr},
     {2, kVersion2, ScheduleFromAnswers},
+    {3, kVersion3, nullptr},
     {4, kVersion4, nullptr},
 }};
 static_assert(kMigrations.back().version == kSchemaVersion);

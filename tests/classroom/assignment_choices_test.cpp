@@ -83,13 +83,15 @@ TEST(AnswerSyncValues, AnAnswerGoesToTheServerAndComesBackAsItWas) {
                        u"tenieron",
                        u"tuvieron",
                        false,
-                       drill::MistakeKind::kRegularised};
+                       drill::MistakeKind::kRegularised,
+                       drill::DrillKind::kDictation};
   answer.id = AnswerId::Random();
   answer.assignment = 9;
   const AnswerRecord record = RecordOf(answer, "ana_4a");
   EXPECT_EQ(record.pupil, "ana_4a");
   EXPECT_EQ(record.tense, 2);
   EXPECT_EQ(record.person, 5);
+  EXPECT_EQ(record.drillKind, "dictation");
   EXPECT_FALSE(FaultOf(record));
   drill::Answer back = AnswerOf(record);
   EXPECT_EQ(back.test, 0);  // a test number means nothing on another computer

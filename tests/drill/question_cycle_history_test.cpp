@@ -192,6 +192,7 @@ TEST_F(RememberingCycle, RefaireMesErreursAsksTheMissedQuestionsAgainOneEach) {
   }
   ASSERT_EQ(view.messages.back(), u"Fini !\nScore : 7/10 !");
   ASSERT_EQ(missed.size(), 3u);
+  EXPECT_EQ(cycle.Answers().front().answer.drill, DrillKind::kTest);
   EXPECT_EQ(missed[0].note, u"Avec le pronom, soudé à la fin : …te");
 
   ASSERT_TRUE(cycle.ChooseMisses());
@@ -203,6 +204,7 @@ TEST_F(RememberingCycle, RefaireMesErreursAsksTheMissedQuestionsAgainOneEach) {
     Answer(typed);
   }
   EXPECT_EQ(asked, missed);
+  EXPECT_EQ(cycle.Answers().front().answer.drill, DrillKind::kRedo);  // kept as a redo, for the teacher too
   EXPECT_EQ(view.messages.back(), u"Fini !\nScore : 2/3 !");
   EXPECT_EQ(view.lastEnd, TestEnd::kFinished);
 
@@ -245,6 +247,7 @@ TEST_F(RememberingCycle, RevisionAsksWhatIsDueMostOverdueFirstAcrossTenses) {
                        u"Gerundio | " + text::PromptText(u"vivir", kYo, kGerund),
                    }));
   EXPECT_EQ(view.messages.back(), u"Fini !\nScore : 0/4 !");
+  EXPECT_EQ(cycle.Answers().front().answer.drill, DrillKind::kReview);
   EXPECT_TRUE(random.AllPlayed());  // nothing drawn
 
   // No more than the question count, the most overdue kept.

@@ -39,10 +39,10 @@ constexpr const char* kThirdVersion[] = {
     " stability REAL NOT NULL, difficulty REAL NOT NULL, last_review INTEGER NOT NULL, due INTEGER NOT NULL,"
     " PRIMARY KEY (verb, tense, person)) WITHOUT ROWID",
     "CREATE INDEX schedule_by_due ON schedule (due)",
-    "INSERT INTO answers (time, test, verb, tense, person, typed, expected, correct, kind) VALUES"
-    " (1711792800, 1, 'pensar', 0, 0, 'penso', 'pienso', 0, 'stem-change'),"
-    " (1711792830, 1, 'tener', 2, 5, 'tuvieron', 'tuvieron', 1, ''),"
-    " (1712052000, 2, 'pensar', 0, 0, 'pienso', 'pienso', 1, '')",
+    "INSERT INTO answers (time, test, verb, tense, person, typed, expected, correct, kind, drill) VALUES"
+    " (1711792800, 1, 'pensar', 0, 0, 'penso', 'pienso', 0, 'stem-change', 'test'),"
+    " (1711792830, 1, 'tener', 2, 5, 'tuvieron', 'tuvieron', 1, '', 'dictation'),"
+    " (1712052000, 2, 'pensar', 0, 0, 'pienso', 'pienso', 1, '', 'review')",
     "PRAGMA user_version = 3",
 };
 
@@ -67,6 +67,7 @@ TEST_F(StorageTest, AnswersKeptBeforeTheOutboxGetIdsAndWaitToBeSent) {
   EXPECT_EQ(ids.size(), 3u);
   EXPECT_EQ(waiting[0].item.verb, u"pensar");  // in the order given
   EXPECT_EQ(waiting[1].item.verb, u"tener");
+  EXPECT_EQ(waiting[1].drill, drill::DrillKind::kDictation);
   EXPECT_FALSE(waiting[0].assignment);
   EXPECT_EQ(history->TestAnswers(1).size(), 2u);
   FileConnection file(FilePath());

@@ -110,9 +110,14 @@ TEST_F(StorageTest, AFileOfTheFirstVersionIsBroughtUpToDateWithItsSchedules) {
   // tener, answered right at 10:00:30, is due 3 days later.
   EXPECT_EQ(history->DueCount(secondDay + std::chrono::seconds{30}), 1);
 
-  const Answer diagnosed{
-      secondDay, history->BeginTest(),           {u"pensar", kPresentIndicative, kTu}, u"pensás", u"piensas",
-      false,     drill::MistakeKind::kStemChange};
+  const Answer diagnosed{secondDay,
+                         history->BeginTest(),
+                         {u"pensar", kPresentIndicative, kTu},
+                         u"pensás",
+                         u"piensas",
+                         false,
+                         drill::MistakeKind::kStemChange,
+                         drill::DrillKind::kDictation};
   EXPECT_EQ(diagnosed.test, 3);
   EXPECT_TRUE(drill::RecordAnswer(*history, diagnosed));
   EXPECT_EQ(history->TestAnswers(3), std::vector<Answer>{diagnosed});
@@ -120,6 +125,8 @@ TEST_F(StorageTest, AFileOfTheFirstVersionIsBroughtUpToDateWithItsSchedules) {
   EXPECT_EQ(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 4);
   EXPECT_EQ(file.Value(QStringLiteral("SELECT kind FROM answers WHERE test = 3")).toString(),
             QStringLiteral("stem-change"));
+  EXPECT_EQ(file.Value(QStringLiteral("SELECT drill FROM answers WHERE test = 3")).toString(),
+            QStringLiteral("dictation"));
 }
 
 // Kinds are kept as codes: one a later version wrote reads as a mistake of

@@ -90,6 +90,9 @@ TYPED_TEST_P(HistoryContract, EveryMistakeKindReadsBackAsRecorded) {
     answers.push_back(this->Given(this->t0 + std::chrono::seconds{kind}, 1,
                                   {u"ser", Tense::kPresentIndicative, *PersonNumbered(kind % kPersonCount)}, kind == 1,
                                   u"soy", u"soy", static_cast<MistakeKind>(kind)));
+  // The kinds of drill ride along: each is kept as given too.
+  for (std::size_t i = 0; i < answers.size(); ++i)
+    answers[i].drill = static_cast<DrillKind>(i % (static_cast<std::size_t>(DrillKind::kTimed) + 1));
   this->RecordAll(answers);
   EXPECT_EQ(history.TestAnswers(1), answers);
 }

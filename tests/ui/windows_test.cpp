@@ -507,6 +507,10 @@ class WindowsTest : public QObject {
                                      << "mexico";
     QTest::newRow("tense set out of range") << "tenseSet"
                                             << "-1, 40";
+    QTest::newRow("unknown drill kind") << "drill"
+                                        << "karaoke";
+    QTest::newRow("drill kind with a button of its own") << "drill"
+                                                         << "review";
   }
 
   void unreadableSettingsTakeTheDefaults() {

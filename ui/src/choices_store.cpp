@@ -68,6 +68,10 @@ PracticeChoices ReadChoices(const QSettings& settings) {
   choices.spanishNames = settings.value(QStringLiteral("spanishNames"), false).toBool();
   const QByteArray variety = settings.value(QStringLiteral("variety")).toString().toLatin1();
   choices.variety = VarietyKeyed(std::string_view(variety.constData(), variety.size())).value_or(choices.variety);
+  // A kind this program does not offer (a later version's) falls back to the test.
+  const QByteArray drill = settings.value(QStringLiteral("drill")).toString().toLatin1();
+  const auto kind = DrillKindOfCode(std::string_view(drill.constData(), drill.size()));
+  if (kind && std::ranges::find(OfferedDrillKinds(), *kind) != OfferedDrillKinds().end()) choices.drill = *kind;
   return choices;
 }
 
@@ -84,6 +88,7 @@ void WriteChoices(QSettings& settings, const PracticeChoices& choices) {
   WriteWord(settings, "accents", kAccentCheckKeys, choices.accents);
   settings.setValue(QStringLiteral("spanishNames"), choices.spanishNames);
   settings.setValue(QStringLiteral("variety"), QString::fromLatin1(VarietyKey(choices.variety)));
+  settings.setValue(QStringLiteral("drill"), QString::fromLatin1(DrillKindCode(choices.drill)));
 }
 
 }  // namespace palomir::ui

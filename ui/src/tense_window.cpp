@@ -118,6 +118,7 @@ constexpr int kSeveralTensesIndent = 176;  // from the heading's left
 constexpr int kTickBoxWidth = 150;         // at least, as the next: the second box keeps its place
 constexpr int kTickBoxGap = 18;
 constexpr int kSpanishNamesWidth = 161;
+constexpr int kDrillKindWidth = 200;
 constexpr int kTickRowHeight = 17;
 constexpr int kPanelsGap = 7;
 constexpr int kPanelIndent = 16;  // the panels and the buttons, from the heading's left
@@ -176,6 +177,7 @@ TenseWindow::TenseWindow(QSettings& settings, QWidget* parent) : QWidget(parent)
   SeveralTenses->setToolTip(ToQString(text::kSeveralTensesTip));
   SpanishTenseNames =
       WithName(new QCheckBox(ToQString(text::kSpanishNamesCheckBox), this), object_name::kSpanishTenseNames);
+  BuildDrillKindList();
 
   BuildTenseList();
   BuildOptions();
@@ -197,6 +199,7 @@ TenseWindow::TenseWindow(QSettings& settings, QWidget* parent) : QWidget(parent)
   connect(VerbSetItems, &QButtonGroup::idToggled, this, [this] { ShowOwnListState(); });
   connect(Vosotros, &QCheckBox::toggled, this, [this] { SaveChoices(); });
   connect(SpanishTenseNames, &QCheckBox::toggled, this, [this] { SaveChoices(); });
+  connect(DrillKindList, &QComboBox::currentIndexChanged, this, [this] { SaveChoices(); });
   connect(VarietyList, &QComboBox::currentIndexChanged, this, [this] {
     ShowVarietyState();
     SaveChoices();
@@ -205,6 +208,22 @@ TenseWindow::TenseWindow(QSettings& settings, QWidget* parent) : QWidget(parent)
     ShowOwnListState();
     SaveChoices();
   });
+}
+
+// "Exercice" beside the heading, over the options: shown once there is more
+// than the test to choose.
+void TenseWindow::BuildDrillKindList() {
+  DrillKindCaption = Caption(this, object_name::kDrillKindCaption, text::kDrillKindCaption);
+  DrillKindList = WithName(new QComboBox(this), object_name::kDrillKind);
+  for (DrillKind kind : OfferedDrillKinds())
+    DrillKindList->addItem(ToQString(text::kDrillKindNames[static_cast<std::size_t>(kind)]));
+  DrillKindList->setToolTip(ToQString(text::kDrillKindTip));
+  DrillKindList->setAccessibleName(ToQString(text::kDrillKindCaption).chopped(2));
+  DrillKindList->setFixedWidth(kDrillKindWidth);
+  DrillKindCaption->setBuddy(DrillKindList);
+  const bool choice = OfferedDrillKinds().size() > 1;
+  DrillKindCaption->setVisible(choice);
+  DrillKindList->setVisible(choice);
 }
 
 void TenseWindow::LayOut() {
@@ -239,7 +258,14 @@ void TenseWindow::LayOut() {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(kTenseWindowMargins);
   column->setSpacing(0);
-  column->addWidget(Heading);
+  auto* headingRow = new QHBoxLayout;
+  headingRow->setSpacing(0);
+  headingRow->addWidget(Heading);
+  headingRow->addStretch(1);
+  headingRow->addWidget(DrillKindCaption, 0, Qt::AlignVCenter);
+  headingRow->addSpacing(kIndent);
+  headingRow->addWidget(DrillKindList, 0, Qt::AlignVCenter);
+  column->addLayout(headingRow);
   column->addSpacing(kHeadingGap);
   column->addLayout(tickRow);
   column->addSpacing(kPanelsGap);
@@ -440,7 +466,7 @@ bool TenseWindow::SpanishNames() const { return SpanishTenseNames->isChecked(); 
 // What the eye reads, left to right and top to bottom, ending on "Commencer"
 // then the row below.
 void TenseWindow::SetTabOrder() {
-  QList<QWidget*> chain = {SeveralTenses, SpanishTenseNames};
+  QList<QWidget*> chain = {DrillKindList, SeveralTenses, SpanishTenseNames};
   for (Tense tense : LearnerTenses()) chain << TenseRadios->button(Number(tense)) << TenseChecks->button(Number(tense));
   for (QAbstractButton* item : VerbSetItems->buttons()) chain << item;
   chain << OwnList << OpenList;
@@ -532,6 +558,7 @@ PracticeChoices TenseWindow::Choices() const {
   choices.variety = AllVarieties()[static_cast<std::size_t>(std::max(VarietyList->currentIndex(), 0))];
   choices.accents = static_cast<AccentCheck>(AccentCheckItems->checkedId());
   choices.spanishNames = SpanishTenseNames->isChecked();
+  choices.drill = OfferedDrillKinds()[static_cast<std::size_t>(std::max(DrillKindList->currentIndex(), 0))];
   return choices;
 }
 
@@ -548,6 +575,8 @@ void TenseWindow::ApplyChoices(const PracticeChoices& choices) {
       static_cast<int>(std::ranges::find(AllVarieties(), choices.variety) - AllVarieties().begin()));
   AccentCheckItems->button(static_cast<int>(choices.accents))->setChecked(true);
   SpanishTenseNames->setChecked(choices.spanishNames);
+  const auto offered = OfferedDrillKinds();
+  DrillKindList->setCurrentIndex(static_cast<int>(std::ranges::find(offered, choices.drill) - offered.begin()));
   FillTenseList();
   ShowTenseMode();
   ShowOwnListState();

@@ -15,6 +15,7 @@
 
 #include "palomir/drill/answer_id.h"
 #include "palomir/drill/clock.h"
+#include "palomir/drill/drill_kind.h"
 #include "palomir/drill/mistake_kind.h"
 #include "palomir/drill/scheduler.h"
 #include "palomir/form_string.h"
@@ -42,6 +43,7 @@ struct Answer {
   FormString expected;
   bool right = false;
   MistakeKind kind = MistakeKind::kNotDiagnosed;
+  DrillKind drill = DrillKind::kTest;
   AnswerId id;                                 // given with the answer; nil: it stays on this computer
   std::optional<AssignmentNumber> assignment;  // the class assignment it was given for
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "palomir/drill/answer_id.h"
+#include "palomir/drill/drill_kind.h"
 #include "palomir/drill/variety.h"
 #include "palomir/vocabulary.h"
 
@@ -40,6 +41,7 @@ struct PracticeChoices {
   AccentCheck accents = AccentCheck::kStrict;
   bool spanishNames = false;                   // tenses named in Spanish ("Temps en espagnol"), else in French
   Variety variety = Variety::kSpain;           // outside Spain, no vosotros whatever `vosotros` says
+  DrillKind drill = DrillKind::kTest;          // one of OfferedDrillKinds()
   std::optional<AssignmentNumber> assignment;  // a class assignment's test: its choices are the teacher's
 
   bool operator==(const PracticeChoices&) const = default;

@@ -103,8 +103,9 @@ class QuestionCycle {
   const HistoryReport& report_;
   const Clock& clock_;
   PracticeSet set_;
-  Variety variety_ = Variety::kSpain;  // of the choices last taken, for drawn and fixed questions alike
-  std::vector<Item> fixed_;            // the questions in order, in place of draws; empty for a drawn test
+  DrillKind drill_ = DrillKind::kTest;  // what the answers of the test under way are kept as
+  Variety variety_ = Variety::kSpain;   // of the choices last taken, for drawn and fixed questions alike
+  std::vector<Item> fixed_;             // the questions in order, in place of draws; empty for a drawn test
   AccentCheck accents_ = AccentCheck::kStrict;
   Language tenseNames_ = Language::kSpanish;
   std::vector<QuestionKey> asked_;  // the questions of the test under way, in order

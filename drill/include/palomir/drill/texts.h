@@ -57,6 +57,12 @@ inline constexpr std::u16string_view kVarietyName = u"Variété d'espagnol";
 inline constexpr std::u16string_view kVarietyTip =
     u"Espagne : tú et vosotros. Amérique latine : ustedes pour plusieurs personnes, sans vosotros. "
     u"Río de la Plata : vos (vos tenés) et ustedes, comme en Argentine et en Uruguay.";
+// The kinds of drill, in the order of DrillKind.
+inline constexpr std::array<std::u16string_view, 8> kDrillKindNames = {
+    u"Test",   u"Révision", u"Refaire mes erreurs", u"Mes points faibles",
+    u"Dictée", u"Thème",    u"Reconnaissance",      u"Contre la montre"};
+inline constexpr std::u16string_view kDrillKindCaption = u"Exercice :";
+inline constexpr std::u16string_view kDrillKindTip = u"Ce que « Commencer » lance : le test, ou un autre exercice.";
 inline constexpr std::u16string_view kVosotrosTip =
     u"Sans vosotros, comme en Amérique latine : la deuxième personne du pluriel n'est jamais demandée.";
 inline constexpr std::u16string_view kAccentsCaption = u"Accents :";

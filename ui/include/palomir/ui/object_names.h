@@ -30,6 +30,8 @@ inline constexpr char kQuestionCountCaption[] = "QuestionCountCaption";
 inline QString QuestionCountChoice(int count) { return QStringLiteral("QuestionCount%1").arg(count); }
 inline constexpr char kVosotros[] = "Vosotros";
 inline constexpr char kVariety[] = "Variety";
+inline constexpr char kDrillKind[] = "DrillKind";
+inline constexpr char kDrillKindCaption[] = "DrillKindCaption";
 inline constexpr char kAccentsCaption[] = "AccentsCaption";
 // By the value of drill::AccentCheck.
 inline QString AccentCheckChoice(int accents) { return QStringLiteral("AccentCheck%1").arg(accents); }

@@ -58,6 +58,7 @@ class TenseWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void BuildDrillKindList();
   void BuildTenseList();
   // The arrow `key` pressed on the box of `tense`: the focus goes to its neighbour that way.
   void MoveAmongChecks(int tense, int key, int perColumn, int count);
@@ -81,6 +82,8 @@ class TenseWindow : public QWidget {
   bool warnedUnsaved_ = false;  // the learner was told the choices cannot be kept
 
   QLabel* Heading;
+  QLabel* DrillKindCaption;
+  QComboBox* DrillKindList;  // drill::OfferedDrillKinds(), in their order
   QCheckBox* SeveralTenses;
   QCheckBox* SpanishTenseNames;
   QGroupBox* TenseGroup;
