@@ -98,7 +98,7 @@ bool ScheduleFromAnswers(QSqlQuery& query) {
   return true;
 }
 
-constexpr std::array<Migration, 3> kMigrations = {{
+constexpr std::array<Migration, 4> kMigrations = {{
     {1, kVersion1, nullptr},
     {2, kVersion2, ScheduleFromAnswers},
     {3, kVersion3, nullptr},
