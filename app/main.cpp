@@ -4,12 +4,16 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "palomir/classroom/class_server.h"
 #include "palomir/drill/clock.h"
 #include "palomir/drill/random_source.h"
 #include "palomir/drill/texts.h"
 #include "palomir/storage/deferred_history.h"
 #include "palomir/storage/history_folder.h"
 #include "palomir/ui/best_scores_store.h"
+#include "palomir/ui/class_link.h"
+#include "palomir/ui/class_session.h"
+#include "palomir/ui/class_window.h"
 #include "palomir/ui/command_line.h"
 #include "palomir/ui/conjugation_window.h"
 #include "palomir/ui/first_paint.h"
@@ -18,11 +22,13 @@
 #include "palomir/ui/lookup_service.h"
 #include "palomir/ui/meaning_source.h"
 #include "palomir/ui/message_box.h"
+#include "palomir/ui/password_store.h"
 #include "palomir/ui/qt_french.h"
 #include "palomir/ui/qt_text.h"
 #include "palomir/ui/quiz_window.h"
 #include "palomir/ui/review_window.h"
 #include "palomir/ui/speech_voice.h"
+#include "palomir/ui/teacher_window.h"
 #include "palomir/ui/tense_window.h"
 #include "palomir/ui/window_link.h"
 
@@ -94,14 +100,23 @@ int main(int argc, char* argv[]) {
   quizWindow.SetSpeaker(voice);
   review.SetSpeaker(voice, voicing);
   conjugation.SetSpeaker(voice, voicing);
+  // The class on the school's server, once the learner has given it: the
+  // answers wait in the history until it holds them.
+  KeyringPasswordStore passwords;
+  ClassSession classSession(settings, passwords, palomir::classroom::ConnectClassServer,
+                            [&history]() -> palomir::drill::Outbox& { return history.Open(); });
+  ClassWindow classWindow;
+  TeacherWindow teacherWindow;
+  LinkClassWindows(tenseWindow, quizWindow, classWindow, teacherWindow, classSession, access);
   tenseWindow.show();
-  AfterFirstPaint(tenseWindow, [&tenseWindow, &history, &voice, access] {
+  AfterFirstPaint(tenseWindow, [&tenseWindow, &history, &voice, access, &classSession] {
     voice.Prepare(tenseWindow.Choices().variety);
     history.Open();
     ShowDueToday(tenseWindow, access);
     // What went wrong with the history, told once over the tense window, before any test.
     if (const auto notices = history.TakeNotices(); !notices.empty())
       ShowModalMessage(&tenseWindow, text::StartUpHistoryNoticesText(notices));
+    classSession.Resume();
   });
   return QApplication::exec();
 }

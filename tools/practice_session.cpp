@@ -112,7 +112,8 @@ std::string PracticeSession::Answer(std::string_view arguments) {
   if (test_ == 0 || !lastAnswer_ || *now - *lastAnswer_ > kSittingGap || *now < *lastAnswer_)
     test_ = history_.BeginTest();
   lastAnswer_ = *now;
-  const drill::Answer answer{*now, test_, *asked_, *typed, question.expected, verdict.Counts(), verdict.mistake};
+  drill::Answer answer{*now, test_, *asked_, *typed, question.expected, verdict.Counts(), verdict.mistake};
+  answer.id = drill::AnswerId::Random();
   // A history that cannot keep it says so through its notices; the verdict stands.
   drill::RecordAnswer(history_, answer);
   if (source_ != nullptr) source_->Answered(answer);

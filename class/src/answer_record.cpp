@@ -1,23 +1,10 @@
 #include "palomir/classroom/answer_record.h"
 
-#include <QUuid>
-
 #include "palomir/classroom/login.h"
 #include "palomir/vocabulary.h"
 
 namespace palomir::classroom {
 namespace {
-
-constexpr std::string_view kHexDigits = "0123456789abcdef";
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-bool IsDashAt(std::size_t position) { return position == 8 || position == 13 || position == 18 || position == 23; }
 
 bool IsCode(std::string_view code, std::size_t minimum) {
   if (code.size() < minimum || code.size() > kMaxCodeLength) return false;
@@ -37,44 +24,6 @@ std::size_t CharacterCount(std::u16string_view text) {
 bool HoldsNul(std::u16string_view text) { return text.find(u'\0') != std::u16string_view::npos; }
 
 }  // namespace
-
-AnswerId AnswerId::Random() {
-  // QUuid takes its random bits from the system's source (getrandom).
-  const QByteArray bytes = QUuid::createUuid().toRfc4122();
-  AnswerId id;
-  for (std::size_t i = 0; i < id.bytes_.size(); ++i) id.bytes_[i] = static_cast<std::uint8_t>(bytes[i]);
-  return id;
-}
-
-std::optional<AnswerId> AnswerId::Parse(std::string_view text) {
-  if (text.size() != 36) return std::nullopt;
-  AnswerId id;
-  std::size_t byte = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    if (IsDashAt(i)) {
-      if (text[i] != '-') return std::nullopt;
-      ++i;
-      continue;
-    }
-    const int high = HexValue(text[i]);
-    const int low = HexValue(text[i + 1]);
-    if (high < 0 || low < 0) return std::nullopt;
-    id.bytes_[byte++] = static_cast<std::uint8_t>(high * 16 + low);
-    i += 2;
-  }
-  return id;
-}
-
-std::string AnswerId::Text() const {
-  std::string text;
-  text.reserve(36);
-  for (std::size_t i = 0; i < bytes_.size(); ++i) {
-    if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
-    text += kHexDigits[bytes_[i] >> 4];
-    text += kHexDigits[bytes_[i] & 0xF];
-  }
-  return text;
-}
 
 AnswerRecord Storable(AnswerRecord answer) {
   for (char16_t& c : answer.typed)

@@ -47,6 +47,7 @@ bool QuestionCycle::Choose(const PracticeChoices& choices) {
   variety_ = choices.variety;
   voicing_ = {choices.variety, choices.slowSpeech};
   readAnswer_ = choices.readAnswer;
+  assignment_ = choices.assignment;
   state_.questionCount = choices.questionCount;
   if (drill_ == DrillKind::kDictation) {
     // Without a voice there is nothing to write down: say why rather than start.
@@ -98,6 +99,7 @@ bool QuestionCycle::ChooseDueItems(const PracticeChoices& choices) {
   variety_ = choices.variety;
   voicing_ = {choices.variety, choices.slowSpeech};
   readAnswer_ = choices.readAnswer;
+  assignment_.reset();
   state_.questionCount = static_cast<int>(fixed_.size());
   return true;
 }
@@ -117,6 +119,7 @@ bool QuestionCycle::ChooseMisses() {
   for (const AnsweredQuestion& question : answers_)
     if (!question.answer.right) missed.push_back(question.answer.item);
   if (missed.empty()) return false;
+  assignment_.reset();
   fixed_ = std::move(missed);
   SpreadRepeats(fixed_);
   drill_ = DrillKind::kRedo;
@@ -336,6 +339,8 @@ void QuestionCycle::Keep(const Question& asked, std::u16string typed, const Verd
   Answer answer{clock_.Now(),     test_,          {std::u16string(asked.verb), asked.tense, asked.person},
                 std::move(typed), asked.expected, verdict.Counts(),
                 verdict.mistake,  drill_};
+  answer.id = AnswerId::Random();
+  answer.assignment = assignment_;
   // When it cannot be kept, the history says so once (TakeNotices) and the test goes on.
   RecordAnswer(history_, answer);
   if (source_) source_->Answered(answer);

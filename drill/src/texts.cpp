@@ -653,4 +653,49 @@ std::u16string RulesSummaryText(int mastered, int total, int learning, int toRev
          u", " + Decimal(learning) + u" en cours, " + Decimal(toReview) + u" à revoir";
 }
 
+std::u16string AssignmentQuestionsText(int count) {
+  return Decimal(count) + (count == 1 ? u" question" : u" questions");
+}
+
+std::u16string AssignmentMinutesText(int minutes) {
+  return Decimal(minutes) + (minutes == 1 ? u" minute" : u" minutes");
+}
+
+std::u16string DeadlineText(std::chrono::year_month_day date) {
+  if (!date.ok()) return std::u16string(kMissingFormMark);
+  return DayOfMonth(static_cast<unsigned>(date.day())) + u" " +
+         std::u16string(kMonths[static_cast<unsigned>(date.month()) - 1]) + u" " +
+         Decimal(static_cast<int>(date.year()));
+}
+
+std::u16string ClassStatusText(std::u16string_view login, int waiting) {
+  std::u16string line = u"Connecté·e : ";
+  line += login;
+  if (waiting == 0) return line + u". Toutes tes réponses sont envoyées.";
+  return line + u". " + Decimal(waiting) +
+         (waiting == 1 ? u" réponse attend d'être envoyée." : u" réponses attendent d'être envoyées.");
+}
+
+std::u16string ResultsWrittenText(std::u16string_view path) {
+  return u"Les résultats de la classe ont été exportés dans " + Quoted(path) + u".";
+}
+
+std::u16string ResultsNotWrittenText(std::u16string_view path) {
+  return u"Les résultats n'ont pas pu être exportés dans " + Quoted(path) +
+         u" (dossier protégé ou disque plein ?) : rien n'a été remplacé.";
+}
+
+std::u16string OutOfText(int part, int whole) { return Decimal(part) + u" sur " + Decimal(whole); }
+
+std::u16string MissedFormText(std::u16string_view verb, Cell cell) {
+  std::u16string line(verb);
+  line += u", ";
+  line += TenseName(cell.tense, Language::kFrench);
+  if (cell.person) {
+    line += u", ";
+    line += SubjectPronoun(*cell.person, cell.tense);
+  }
+  return line;
+}
+
 }  // namespace palomir::drill::text

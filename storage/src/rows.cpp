@@ -28,10 +28,11 @@ Person PersonAt(const QVariant& number) {
   return PersonNumbered(number.toInt()).value_or(static_cast<Person>(std::numeric_limits<std::uint8_t>::max()));
 }
 
-bool InsertAnswer(QSqlQuery& query, const drill::Answer& answer) {
+bool InsertAnswer(QSqlQuery& query, const drill::Answer& answer, int outbox) {
   query.prepare(
-      QStringLiteral("INSERT INTO answers (time, test, verb, tense, person, typed, expected, correct, kind, drill) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+      QStringLiteral("INSERT INTO answers (time, test, verb, tense, person, typed, expected, correct, kind, drill, "
+                     "answer_id, assignment, sent) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                     "ON CONFLICT (answer_id) DO NOTHING"));
   query.addBindValue(Seconds(answer.time));
   query.addBindValue(static_cast<qint64>(answer.test));
   query.addBindValue(QString::fromStdU16String(answer.item.verb));
@@ -42,6 +43,11 @@ bool InsertAnswer(QSqlQuery& query, const drill::Answer& answer) {
   query.addBindValue(answer.right ? 1 : 0);
   query.addBindValue(QString::fromUtf8(drill::MistakeCode(answer.kind)));
   query.addBindValue(QString::fromUtf8(drill::DrillKindCode(answer.drill)));
+  query.addBindValue(answer.id.IsNil() ? QVariant(QMetaType(QMetaType::QString))
+                                       : QVariant(QString::fromStdString(answer.id.Text())));
+  query.addBindValue(answer.assignment ? QVariant(static_cast<qint64>(*answer.assignment))
+                                       : QVariant(QMetaType(QMetaType::LongLong)));
+  query.addBindValue(outbox);
   return query.exec();
 }
 
@@ -56,6 +62,8 @@ drill::Answer ReadAnswer(const QSqlQuery& query) {
   answer.kind = drill::MistakeKindOfCode(query.value(8).toString().toStdString());
   // A code from a later Palomir reads as a test: the answer still counts.
   answer.drill = drill::DrillKindOfCode(query.value(9).toString().toStdString()).value_or(drill::DrillKind::kTest);
+  answer.id = drill::AnswerId::Parse(query.value(10).toString().toStdString()).value_or(drill::AnswerId());
+  if (!query.isNull(11)) answer.assignment = query.value(11).toLongLong();
   return answer;
 }
 

@@ -9,8 +9,14 @@
 
 namespace palomir::storage {
 
+// The outbox column "sent": an answer waits until the server holds it or refuses it.
+inline constexpr int kWaiting = 0;
+inline constexpr int kHeld = 1;
+inline constexpr int kRefused = 2;
+
 // The columns ReadAnswer expects, in its order.
-inline constexpr char kAnswerColumns[] = "time, test, verb, tense, person, typed, expected, correct, kind, drill";
+inline constexpr char kAnswerColumns[] =
+    "time, test, verb, tense, person, typed, expected, correct, kind, drill, answer_id, assignment";
 // The columns ReadItemSchedule expects, in its order.
 inline constexpr char kScheduleColumns[] = "verb, tense, person, stability, difficulty, last_review, due";
 
@@ -22,7 +28,9 @@ drill::Time TimeAt(qint64 seconds);
 Tense TenseAt(const QVariant& number);
 Person PersonAt(const QVariant& number);
 
-bool InsertAnswer(QSqlQuery& query, const drill::Answer& answer);
+// An answer whose id the history holds already is not kept again.
+// `outbox` is what the outbox holds it as: waiting, held or refused.
+bool InsertAnswer(QSqlQuery& query, const drill::Answer& answer, int outbox = kWaiting);
 drill::Answer ReadAnswer(const QSqlQuery& query);
 
 // False on an error; `state` is empty for an item never answered.

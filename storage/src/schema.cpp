@@ -57,6 +57,22 @@ constexpr std::array<const char*, 1> kVersion3 = {
     "ALTER TABLE answers ADD COLUMN drill TEXT NOT NULL DEFAULT 'test'",
 };
 
+// Version 4: the outbox. Each answer's unique id (a random UUID, version 4:
+// the answers kept before are given one here), the class assignment it was
+// given for, and whether the class server holds it; where reading back from
+// the server got to, by login.
+constexpr std::array<const char*, 7> kVersion4 = {
+    "ALTER TABLE answers ADD COLUMN answer_id TEXT",
+    "ALTER TABLE answers ADD COLUMN assignment INTEGER",
+    "ALTER TABLE answers ADD COLUMN sent INTEGER NOT NULL DEFAULT 0",
+    "UPDATE answers SET answer_id = lower(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' ||"
+    " substr(hex(randomblob(2)), 2) || '-' || substr('89ab', 1 + (random() & 3), 1) ||"
+    " substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)))",
+    "CREATE UNIQUE INDEX answers_by_answer_id ON answers (answer_id)",
+    "CREATE INDEX answers_waiting ON answers (id) WHERE sent = 0",
+    "CREATE TABLE read_marks (login TEXT PRIMARY KEY, mark TEXT NOT NULL)",
+};
+
 // The schedules the answers already given lead to, in the order they were
 // given. A one-off rebuild of data that files of version 1 lack: the only
 // place the history applies the drill's review policy itself, as the drill
@@ -82,10 +98,11 @@ bool ScheduleFromAnswers(QSqlQuery& query) {
   return true;
 }
 
-constexpr std::array<Migration, 3> kMigrations = {{
+constexpr std::array<Migration, 4> kMigrations = {{
     {1, kVersion1, nullptr},
     {2, kVersion2, ScheduleFromAnswers},
     {3, kVersion3, nullptr},
+    {4, kVersion4, nullptr},
 }};
 static_assert(kMigrations.back().version == kSchemaVersion);
 

@@ -7,7 +7,7 @@
 
 namespace palomir::storage {
 
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
 
 enum class MigrationOutcome { kUpToDate, kNewer, kFailed };
 

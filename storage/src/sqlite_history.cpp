@@ -11,9 +11,11 @@
 #include <atomic>
 #include <initializer_list>
 #include <limits>
+#include <set>
 #include <utility>
 
 #include "database_file.h"
+#include "palomir/drill/spaced_review.h"
 #include "palomir/storage/history_folder.h"
 #include "rows.h"
 
@@ -278,6 +280,87 @@ void SqliteHistory::ForEachAnswer(const std::function<void(const drill::Answer&)
   ForEachRow(ConnectionName(),
              QStringLiteral("SELECT %1 FROM answers ORDER BY time, id").arg(QLatin1String(kAnswerColumns)), {},
              [&](const QSqlQuery& query) { visit(ReadAnswer(query)); });
+}
+
+template <typename Write>
+bool SqliteHistory::InTransaction(Write write) {
+  if (!writable_) return false;
+  QSqlQuery query(QSqlDatabase::database(connection_, false));
+  if (query.exec(QStringLiteral("BEGIN IMMEDIATE")) && write(query) && query.exec(QStringLiteral("COMMIT")))
+    return true;
+  query.exec(QStringLiteral("ROLLBACK"));
+  return false;
+}
+
+std::vector<drill::Answer> SqliteHistory::Waiting(std::size_t limit) const {
+  std::vector<drill::Answer> waiting;
+  ForEachRow(ConnectionName(),
+             QStringLiteral("SELECT %1 FROM answers WHERE sent = %2 AND answer_id IS NOT NULL ORDER BY id LIMIT ?")
+                 .arg(QLatin1String(kAnswerColumns))
+                 .arg(kWaiting),
+             {SqlLimit(limit)}, [&](const QSqlQuery& query) { waiting.push_back(ReadAnswer(query)); });
+  return waiting;
+}
+
+bool SqliteHistory::Settle(std::span<const drill::AnswerId> ids, drill::Settled how) {
+  if (ids.empty()) return true;
+  return InTransaction([&](QSqlQuery& query) {
+    query.prepare(QStringLiteral("UPDATE answers SET sent = ? WHERE answer_id = ?"));
+    for (const drill::AnswerId& id : ids) {
+      query.addBindValue(how == drill::Settled::kHeld ? kHeld : kRefused);
+      query.addBindValue(QString::fromStdString(id.Text()));
+      if (!query.exec()) return false;
+    }
+    return true;
+  });
+}
+
+std::optional<std::size_t> SqliteHistory::Merge(std::span<const drill::Answer> answers) {
+  std::size_t added = 0;
+  std::set<drill::Item> changed;
+  const bool kept = InTransaction([&](QSqlQuery& query) {
+    for (const drill::Answer& answer : answers) {
+      if (answer.id.IsNil()) continue;
+      if (!InsertAnswer(query, answer, kHeld)) return false;
+      if (query.numRowsAffected() <= 0) continue;
+      ++added;
+      changed.insert(answer.item);
+    }
+    // An answer from another computer may be older than those given here: the
+    // item's schedule is what all of them, in the order given, lead to.
+    for (const drill::Item& item : changed) {
+      query.prepare(QStringLiteral("SELECT %1 FROM answers WHERE verb = ? AND tense = ? AND person = ? "
+                                   "ORDER BY time, id")
+                        .arg(QLatin1String(kAnswerColumns)));
+      query.addBindValue(QString::fromStdU16String(item.verb));
+      query.addBindValue(Number(item.tense));
+      query.addBindValue(Number(item.person));
+      if (!query.exec()) return false;
+      std::optional<drill::ReviewState> state;
+      while (query.next()) state = drill::ReviewAfter(state, ReadAnswer(query));
+      if (state && !WriteSchedule(query, item, *state)) return false;
+    }
+    return true;
+  });
+  if (!kept) return std::nullopt;
+  return added;
+}
+
+std::string SqliteHistory::ReadMark(std::string_view login) const {
+  std::string mark;
+  ForEachRow(ConnectionName(), QStringLiteral("SELECT mark FROM read_marks WHERE login = ?"),
+             {QString::fromUtf8(login.data(), static_cast<qsizetype>(login.size()))},
+             [&](const QSqlQuery& query) { mark = query.value(0).toString().toStdString(); });
+  return mark;
+}
+
+bool SqliteHistory::SetReadMark(std::string_view login, std::string_view mark) {
+  return InTransaction([&](QSqlQuery& query) {
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO read_marks (login, mark) VALUES (?, ?)"));
+    query.addBindValue(QString::fromUtf8(login.data(), static_cast<qsizetype>(login.size())));
+    query.addBindValue(QString::fromUtf8(mark.data(), static_cast<qsizetype>(mark.size())));
+    return query.exec();
+  });
 }
 
 }  // namespace palomir::storage

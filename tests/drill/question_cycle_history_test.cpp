@@ -76,6 +76,10 @@ TEST_F(RememberingCycle, EachAnswerIsKeptAsTypedWhenItsVerdictShowsWithItsKind) 
   const auto answer = [&](const Item& item, std::u16string_view typed) {
     Answer(typed);
     expected.push_back(Expected(item, typed, AccentCheck::kLenient));
+    // Each answer gets an id of its own as it is given.
+    expected.back().id = cycle.Answers().back().answer.id;
+    EXPECT_FALSE(expected.back().id.IsNil());
+    if (expected.size() > 1) EXPECT_NE(expected.back().id, expected[expected.size() - 2].id);
     clock.now += 1min;
   };
   answer({u"tener", kPreterite, kYo}, u"  Tuve ");
@@ -166,6 +170,7 @@ TEST_F(RememberingCycle, RefaireMesErreursAsksTheMissedQuestionsAgainOneEach) {
   choices.severalTenses = true;
   choices.tenseSet = {kPresentIndicative, kImperative};
   choices.questionCount = 10;
+  choices.assignment = 7;  // a class assignment's test
   struct Round {
     int tense;  // index in tenseSet
     Person person;
@@ -189,6 +194,9 @@ TEST_F(RememberingCycle, RefaireMesErreursAsksTheMissedQuestionsAgainOneEach) {
   ASSERT_EQ(view.messages.back(), u"Fini !\nScore : 7/10 !");
   ASSERT_EQ(missed.size(), 3u);
   EXPECT_EQ(cycle.Answers().front().answer.drill, DrillKind::kTest);
+  EXPECT_EQ(cycle.Answers().back().answer.assignment, std::optional<AssignmentNumber>(7));
+  EXPECT_EQ(history.TestAnswers(cycle.Answers().front().answer.test).back().assignment,
+            std::optional<AssignmentNumber>(7));
   EXPECT_EQ(missed[0].note, u"Avec le pronom, soudé à la fin : …te");
 
   ASSERT_TRUE(cycle.ChooseMisses());
@@ -201,6 +209,7 @@ TEST_F(RememberingCycle, RefaireMesErreursAsksTheMissedQuestionsAgainOneEach) {
   }
   EXPECT_EQ(asked, missed);
   EXPECT_EQ(cycle.Answers().front().answer.drill, DrillKind::kRedo);  // kept as a redo, for the teacher too
+  EXPECT_FALSE(cycle.Answers().front().answer.assignment);            // practice, not the assignment's
   EXPECT_EQ(view.messages.back(), u"Fini !\nScore : 2/3 !");
   EXPECT_EQ(view.lastEnd, TestEnd::kFinished);
 

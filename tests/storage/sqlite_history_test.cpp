@@ -31,7 +31,7 @@ TEST_F(StorageTest, AnswersAndSchedulesAreKeptAcrossOpenings) {
 
   FileConnection file(FilePath());
   EXPECT_EQ(file.Value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
-  EXPECT_EQ(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+  EXPECT_EQ(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 4);
 }
 
 struct FolderCase {
@@ -95,8 +95,10 @@ TEST_F(StorageTest, AFileOfTheFirstVersionIsBroughtUpToDateWithItsSchedules) {
   EXPECT_TRUE(history->TakeNotices().empty());
   const std::vector<Answer> firstTest = history->TestAnswers(1);
   ASSERT_EQ(firstTest.size(), 2u);
-  EXPECT_EQ(firstTest[0],
-            (Answer{Utc(2024, 3, 30, 10), 1, {u"pensar", kPresentIndicative, kYo}, u"penso", u"pienso", false, {}}));
+  Answer first{Utc(2024, 3, 30, 10), 1, {u"pensar", kPresentIndicative, kYo}, u"penso", u"pienso", false, {}};
+  first.id = firstTest[0].id;  // given by the migration
+  EXPECT_FALSE(first.id.IsNil());
+  EXPECT_EQ(firstTest[0], first);
 
   // Each item's schedule is what its answers lead to.
   const drill::Time secondDay = Utc(2024, 4, 2, 10);
@@ -120,7 +122,7 @@ TEST_F(StorageTest, AFileOfTheFirstVersionIsBroughtUpToDateWithItsSchedules) {
   EXPECT_TRUE(drill::RecordAnswer(*history, diagnosed));
   EXPECT_EQ(history->TestAnswers(3), std::vector<Answer>{diagnosed});
   FileConnection file(FilePath());
-  EXPECT_EQ(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+  EXPECT_EQ(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 4);
   EXPECT_EQ(file.Value(QStringLiteral("SELECT kind FROM answers WHERE test = 3")).toString(),
             QStringLiteral("stem-change"));
   EXPECT_EQ(file.Value(QStringLiteral("SELECT drill FROM answers WHERE test = 3")).toString(),

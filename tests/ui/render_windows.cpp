@@ -21,6 +21,9 @@
 //                             "Contre la montre": its length chosen, a question and the time left, a verdict
 //   quiz-theme.png, verdict-theme.png
 //                             "Thème": a French form to put into Spanish, an answer in a neighbouring tense
+//   class.png                 "Ma classe" with three assignments, for a teacher's login
+//   class-connection.png      the connection to the class server
+//   teacher.png               the teacher's window: scores, pupils, the forms most missed
 // The history is three weeks of tests (fixture_history.h), held in memory; the
 // verbs' meanings come from apertium-fr-es, Qt's own texts from its French catalogue.
 // Prints the fonts the windows got.
@@ -53,6 +56,8 @@
 #include "palomir/drill/seeded_random.h"
 #include "palomir/drill/texts.h"
 #include "palomir/ui/french_forms_source.h"
+#include "palomir/ui/class_window.h"
+#include "palomir/ui/connection_dialog.h"
 #include "palomir/ui/look.h"
 #include "palomir/ui/meaning_source.h"
 #include "palomir/ui/object_names.h"
@@ -61,6 +66,7 @@
 #include "palomir/ui/qt_text.h"
 #include "palomir/ui/quiz_window.h"
 #include "palomir/ui/review_window.h"
+#include "palomir/ui/teacher_window.h"
 #include "palomir/ui/tense_window.h"
 #include "palomir/ui/window_link.h"
 #include "palomir/vocabulary.h"
@@ -72,6 +78,57 @@ namespace {
 using namespace palomir::drill;
 using namespace palomir::ui;
 using namespace palomir::testing;
+
+namespace classroom = palomir::classroom;
+
+classroom::Assignment SampleAssignment(classroom::AssignmentId id, std::string className, std::vector<int> tenses,
+                                       classroom::AssignmentLength length, std::chrono::year_month_day deadline) {
+  classroom::Assignment assignment;
+  assignment.id = id;
+  assignment.className = std::move(className);
+  assignment.settings.tenses = std::move(tenses);
+  assignment.settings.length = length;
+  assignment.settings.deadline = deadline;
+  return assignment;
+}
+
+// "Ma classe", its connection dialog and the teacher's window, on data as the
+// server gives it: a pupil's login that looks like markup shows as typed.
+bool RenderClassWindows(const QDir& folder) {
+  using std::chrono::year;
+  std::vector<classroom::Assignment> assignments = {
+      SampleAssignment(3, "4A", {0, 2}, classroom::QuestionCount{20}, year(2030) / 12 / 18),
+      SampleAssignment(4, "4A", {1, 6, 11}, classroom::TimeLimit{15}, year(2031) / 1 / 8),
+      SampleAssignment(5, "4A", {2}, classroom::QuestionCount{10}, year(2031) / 1 / 15)};
+  assignments[1].settings.verbs = classroom::VerbChoice::kList;
+  assignments[1].settings.verbList = {u"ser", u"estar", u"ir", u"caber"};
+  assignments[2].settings.verbs = classroom::VerbChoice::kIrregular;
+  ClassWindow classWindow;
+  classWindow.ShowStatus(ToQString(text::ClassStatusText(u"mme_duval", 0)));
+  classWindow.ShowAssignments(assignments);
+  classWindow.ShowTeacher(true);
+  bool saved = Save(classWindow, folder, "class.png");
+
+  ConnectionDialog connection(QStringLiteral("postgresql://serveur.college.fr/palomir?sslmode=verify-full"),
+                              QStringLiteral("ana_4a"));
+  saved = Save(connection, folder, "class-connection.png") && saved;
+
+  std::vector<classroom::AssignmentResults> results(2);
+  results[0].score = {assignments[0], 24, 19, 17, 402, 301};
+  results[0].pupils = {{"ana_4a", 20, 18, palomir::testing::Utc(2030, 12, 16, 17, 4)},
+                       {"ben_4a", 20, 11, palomir::testing::Utc(2030, 12, 17, 8, 30)},
+                       {"<b>zoe</b>_4a", 6, 2, palomir::testing::Utc(2030, 12, 17, 21, 12)}};
+  results[0].missed = {{u"tener", 0, 0, 9, 14},
+                       {u"pensar", 0, 2, 7, 15},
+                       {u"poder", 2, 2, 6, 12},
+                       {u"buscar", 2, 0, 4, 10},
+                       {u"hablar", 2, 5, 2, 16}};
+  results[1].score = {assignments[1], 24, 3, 0, 41, 30};
+  TeacherWindow teacher;
+  teacher.ShowResults(results);
+  saved = Save(teacher, folder, "teacher.png") && saved;
+  return saved;
+}
 
 // Renders every picture at the scale the process runs at.
 bool RenderAll(const QDir& folder) {
@@ -278,6 +335,7 @@ bool RenderAll(const QDir& folder) {
   answerWrongly("comiéramos", nullptr, "verdict-theme.png");
   quizWindow.close();
   Child<QComboBox>(tenseWindow, object_name::kDrillKind)->setCurrentIndex(0);
+  saved = RenderClassWindows(folder) && saved;
 
   std::cout << "fonts at scale " << qApp->devicePixelRatio() << ":\n";
   PrintFont("tense heading", Child<QLabel>(tenseWindow, object_name::kTenseHeading));

@@ -657,13 +657,14 @@ class WindowsTest : public QObject {
       }
     }
     QApplication::setActiveWindow(&w.tenseWindow);
-    QCOMPARE(TabWalk(w.SeveralTenses(), 17),
+    QCOMPARE(TabWalk(w.SeveralTenses(), 18),
              (QStringList{object_name::kSeveralTenses, object_name::kSpanishTenseNames, object_name::TenseRadio(0),
                           object_name::VerbSetChoice(0), object_name::QuestionCountChoice(20), object_name::kVosotros,
                           object_name::kVariety, object_name::AccentCheckChoice(0), object_name::kReadAnswer,
                           object_name::kSlowSpeech, object_name::kStartButton, object_name::kReviewButton,
-                          object_name::kLookUpButton, object_name::kProgressButton, object_name::kDrillKind,
-                          object_name::kSeveralTenses, object_name::kSpanishTenseNames, object_name::TenseRadio(0)}));
+                          object_name::kLookUpButton, object_name::kProgressButton, object_name::kClassButton,
+                          object_name::kDrillKind, object_name::kSeveralTenses, object_name::kSpanishTenseNames,
+                          object_name::TenseRadio(0)}));
     QTest::mouseClick(w.Option(object_name::VerbSetChoice(3)), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(TabWalk(w.Option(object_name::VerbSetChoice(3)), 3),
              (QStringList{object_name::VerbSetChoice(3), object_name::kOwnList, object_name::kOpenList,

@@ -193,6 +193,7 @@ TenseWindow::TenseWindow(QSettings& settings, QWidget* parent) : QWidget(parent)
   connect(OpenList, &QPushButton::clicked, this, &TenseWindow::OnOpenList);
   connect(ReviewButton, &QPushButton::clicked, this, &TenseWindow::OnReview);
   connect(ProgressButton, &QPushButton::clicked, this, &TenseWindow::ProgressRequested);
+  connect(ClassButton, &QPushButton::clicked, this, &TenseWindow::ClassRequested);
   connect(LookUpButton, &QPushButton::clicked, this, &TenseWindow::LookUpRequested);
   for (QButtonGroup* group :
        {TenseRadios, TenseChecks, VerbSetItems, QuestionCountItems, TimedMinutesItems, AccentCheckItems})
@@ -475,6 +476,7 @@ QLayout* TenseWindow::BuildBottomRow() {
       BottomButton(this, object_name::kProgressButton, WithMnemonic(text::kProgressButton, mnemonic::kProgress));
   LookUpButton = BottomButton(this, object_name::kLookUpButton, WithMnemonic(text::kLookUpButton, mnemonic::kLookUp));
   LookUpButton->setToolTip(ToQString(text::kLookUpTip));
+  ClassButton = BottomButton(this, object_name::kClassButton, WithMnemonic(text::kClassButton, mnemonic::kClass));
 
   auto* row = new QHBoxLayout;
   row->setSpacing(0);
@@ -485,6 +487,8 @@ QLayout* TenseWindow::BuildBottomRow() {
   row->addWidget(LookUpButton);
   row->addSpacing(kBottomButtonSpacing);
   row->addWidget(ProgressButton);
+  row->addSpacing(kBottomButtonSpacing);
+  row->addWidget(ClassButton);
   return row;
 }
 
@@ -509,7 +513,7 @@ void TenseWindow::SetTabOrder() {
   chain << Vosotros << VarietyList;
   for (QAbstractButton* item : AccentCheckItems->buttons()) chain << item;
   chain << ReadAnswer << SlowSpeech;
-  chain << StartButton << ReviewButton << LookUpButton << ProgressButton;
+  chain << StartButton << ReviewButton << LookUpButton << ProgressButton << ClassButton;
   for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 

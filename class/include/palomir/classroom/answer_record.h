@@ -11,31 +11,15 @@
 #include <string>
 #include <string_view>
 
+#include "palomir/drill/answer_id.h"
+
 namespace palomir::classroom {
 
 using Time = std::chrono::sys_seconds;
 using ClassId = std::int64_t;
-using AssignmentId = std::int64_t;
+using AssignmentId = drill::AssignmentNumber;
 
-// An answer's unique id, given once on the computer where it was answered: a
-// random UUID (version 4), so that two computers never give the same one and
-// a resend is known for what it is.
-class AnswerId {
- public:
-  AnswerId() = default;  // the nil UUID: no answer has it
-
-  static AnswerId Random();
-  // "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx" in hexadecimal (either case); nothing otherwise.
-  static std::optional<AnswerId> Parse(std::string_view text);
-  // Lower-case hexadecimal with its dashes, as Parse reads it.
-  std::string Text() const;
-  bool IsNil() const { return *this == AnswerId(); }
-
-  auto operator<=>(const AnswerId&) const = default;
-
- private:
-  std::array<std::uint8_t, 16> bytes_{};
-};
+using drill::AnswerId;
 
 // How the drill numbers tenses and persons is the numbering of
 // `palomir-conjugate --tsv`: tenses 0..21, persons 0..5.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "palomir/drill/answer_id.h"
 #include "palomir/drill/clock.h"
 #include "palomir/drill/drill_kind.h"
 #include "palomir/drill/mistake_kind.h"
@@ -43,6 +44,8 @@ struct Answer {
   bool right = false;
   MistakeKind kind = MistakeKind::kNotDiagnosed;
   DrillKind drill = DrillKind::kTest;
+  AnswerId id;                                 // given with the answer; nil: it stays on this computer
+  std::optional<AssignmentNumber> assignment;  // the class assignment it was given for
 
   bool operator==(const Answer&) const = default;
 };

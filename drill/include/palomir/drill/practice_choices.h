@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "palomir/drill/answer_id.h"
 #include "palomir/drill/drill_kind.h"
 #include "palomir/drill/variety.h"
 #include "palomir/vocabulary.h"
@@ -37,12 +39,13 @@ struct PracticeChoices {
   int questionCount = 20;  // one of kQuestionCounts
   bool vosotros = true;
   AccentCheck accents = AccentCheck::kStrict;
-  bool spanishNames = false;           // tenses named in Spanish ("Temps en espagnol"), else in French
-  Variety variety = Variety::kSpain;   // outside Spain, no vosotros whatever `vosotros` says
-  DrillKind drill = DrillKind::kTest;  // one of OfferedDrillKinds()
-  bool readAnswer = false;             // "Lire la réponse": the right form is said after each verdict
-  bool slowSpeech = false;             // "Lent": the voice speaks slowly
-  int minutes = 2;                     // a timed round's length, one of kTimedMinutes
+  bool spanishNames = false;                   // tenses named in Spanish ("Temps en espagnol"), else in French
+  Variety variety = Variety::kSpain;           // outside Spain, no vosotros whatever `vosotros` says
+  DrillKind drill = DrillKind::kTest;          // one of OfferedDrillKinds()
+  bool readAnswer = false;                     // "Lire la réponse": the right form is said after each verdict
+  bool slowSpeech = false;                     // "Lent": the voice speaks slowly
+  int minutes = 2;                             // a timed round's length, one of kTimedMinutes
+  std::optional<AssignmentNumber> assignment;  // a class assignment's test: its choices are the teacher's
 
   bool operator==(const PracticeChoices&) const = default;
 };

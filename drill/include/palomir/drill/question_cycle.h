@@ -157,6 +157,7 @@ class QuestionCycle {
   Language tenseNames_ = Language::kSpanish;
   std::vector<QuestionKey> asked_;  // the questions of the test under way, in order
   QuizState state_;
+  std::optional<AssignmentNumber> assignment_;  // what the answers are given for
   TestId test_ = 0;
   std::vector<AnsweredQuestion> answers_;
   FormSpeaker* speaker_ = nullptr;

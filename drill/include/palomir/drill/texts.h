@@ -483,5 +483,84 @@ std::u16string RulesSummaryText(int mastered, int total, int learning, int toRev
 // The forms the learner chose exercise no form of the rule: nothing to ask.
 inline constexpr std::u16string_view kRuleHasNoQuestion =
     u"Aucune forme des verbes proposés n'exerce cette règle : il n'y a rien à demander.";
+// "Ma classe": the class on the school's server.
+inline constexpr std::u16string_view kClassButton = u"Ma classe";
+inline constexpr std::u16string_view kClassWindowTitle = u"Ma classe";
+inline constexpr std::u16string_view kConnectButton = u"Connexion…";
+inline constexpr std::u16string_view kStartAssignmentButton = u"Faire ce devoir";
+inline constexpr std::u16string_view kTeacherResultsButton = u"Résultats de la classe";
+inline constexpr std::u16string_view kNotConnected =
+    u"Pas de classe pour l'instant : indique le serveur de ton école et ton identifiant (« Connexion… »). "
+    u"Sans serveur, Palomir marche comme d'habitude.";
+inline constexpr std::u16string_view kNoAssignment = u"Aucun devoir pour l'instant.";
+inline constexpr std::u16string_view kPickAnAssignment = u"Choisis d'abord un devoir dans la liste.";
+// The columns of the list of assignments.
+inline constexpr std::array<std::u16string_view, 5> kAssignmentColumns = {u"Classe", u"Temps", u"Verbes", u"Longueur",
+                                                                          u"À faire pour le"};
+// In the order of classroom::VerbChoice.
+inline constexpr std::array<std::u16string_view, 4> kAssignmentVerbs = {u"tous les verbes", u"verbes irréguliers",
+                                                                        u"verbes réguliers", u"liste du professeur"};
+// "20 questions", "15 minutes".
+std::u16string AssignmentQuestionsText(int count);
+std::u16string AssignmentMinutesText(int minutes);
+// "24 décembre 2030"; a dash for a date that does not exist.
+std::u16string DeadlineText(std::chrono::year_month_day date);
+// "Connecté·e : ana. Toutes tes réponses sont envoyées." / "... 3 réponses attendent d'être envoyées."
+std::u16string ClassStatusText(std::u16string_view login, int waiting);
+// Why the server could not be used, in the order of classroom::ServerError.
+inline constexpr std::array<std::u16string_view, 9> kClassServerErrors = {
+    u"Le pilote PostgreSQL de Qt n'est pas installé (paquet libqt6sql6-psql) : pas de classe sur cet ordinateur.",
+    u"Cette adresse de serveur n'est pas lisible : vérifie-la (par exemple postgresql://serveur/palomir).",
+    u"Le serveur de la classe ne répond pas. Tes réponses sont gardées sur cet ordinateur et partiront "
+    u"dès qu'il sera de retour.",
+    u"Le serveur refuse cet identifiant ou ce mot de passe.",
+    u"Ce serveur n'a pas (ou plus) de classe Palomir : demande à ton professeur.",
+    u"Le serveur refuse cette demande à cet identifiant.",
+    u"La connexion au serveur a été coupée. Tes réponses sont gardées sur cet ordinateur et partiront "
+    u"dès qu'il sera de retour.",
+    u"Une réponse n'a pas pu être envoyée telle quelle ; elle reste sur cet ordinateur.",
+    u"Le serveur de la classe a signalé une erreur. Tes réponses sont gardées sur cet ordinateur.",
+};
+inline constexpr std::u16string_view kHistoryCannotSync =
+    u"L'historique de cet ordinateur ne peut pas être écrit : les réponses venues du serveur attendront.";
+
+// The connection to the class server.
+inline constexpr std::u16string_view kConnectionTitle = u"Connexion au serveur de la classe";
+inline constexpr std::u16string_view kServerAddressLabel = u"Adresse du serveur :";
+inline constexpr std::u16string_view kServerAddressTip =
+    u"Donnée par ton professeur, par exemple postgresql://serveur.ecole.fr/palomir?sslmode=verify-full";
+inline constexpr std::u16string_view kLoginLabel = u"Identifiant :";
+inline constexpr std::u16string_view kPasswordLabel = u"Mot de passe :";
+inline constexpr std::u16string_view kRememberPassword = u"Retenir le mot de passe dans le trousseau du bureau";
+inline constexpr std::u16string_view kKeyringUnavailable =
+    u"Le trousseau du bureau n'est pas disponible : le mot de passe n'est pas retenu et sera demandé "
+    u"au prochain démarrage.";
+
+// The teacher's window.
+inline constexpr std::u16string_view kTeacherWindowTitle = u"Résultats de la classe";
+inline constexpr std::u16string_view kTeacherAssignmentsLabel = u"Devoirs :";
+// The columns of the list of assignments with their scores.
+inline constexpr std::array<std::u16string_view, 6> kTeacherAssignmentColumns = {
+    u"Classe", u"Temps", u"À faire pour le", u"Élèves qui l'ont fini", u"Réponses", u"Justes"};
+// "12 sur 25".
+std::u16string OutOfText(int part, int whole);
+// The columns of the pupils of one assignment.
+inline constexpr std::array<std::u16string_view, 4> kTeacherPupilColumns = {u"Élève", u"Réponses", u"Justes",
+                                                                            u"Dernière réponse"};
+inline constexpr std::u16string_view kTeacherPupilsLabel = u"Élèves qui l'ont commencé :";
+inline constexpr std::u16string_view kMostMissedFormsLabel = u"Formes les plus ratées :";
+inline constexpr std::array<std::u16string_view, 4> kMostMissedFormsColumns = {u"Forme", u"Règle", u"Ratées",
+                                                                               u"Réponses"};
+inline constexpr std::u16string_view kExportResultsButton = u"Exporter en CSV…";
+inline constexpr std::u16string_view kExportResultsTitle = u"Exporter les résultats de la classe";
+inline constexpr std::u16string_view kResultsFileName = u"resultats-classe.csv";
+// The columns of the CSV: class, assignment number, deadline, pupil, answers, right, last answer (UTC).
+inline constexpr std::array<std::u16string_view, 7> kResultsCsvColumns = {
+    u"classe", u"devoir", u"à faire pour le", u"élève", u"réponses", u"justes", u"dernière réponse (UTC)"};
+inline constexpr std::u16string_view kNoClassTaught = u"Cet identifiant n'enseigne à aucune classe.";
+std::u16string ResultsWrittenText(std::u16string_view path);
+std::u16string ResultsNotWrittenText(std::u16string_view path);
+// "tener, Présent de l'indicatif, yo".
+std::u16string MissedFormText(std::u16string_view verb, Cell cell);
 
 }  // namespace palomir::drill::text

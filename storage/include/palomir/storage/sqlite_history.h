@@ -9,10 +9,11 @@
 
 #include "palomir/drill/clock.h"
 #include "palomir/drill/history.h"
+#include "palomir/drill/outbox.h"
 
 namespace palomir::storage {
 
-class SqliteHistory final : public drill::History, public drill::HistoryReport {
+class SqliteHistory final : public drill::History, public drill::HistoryReport, public drill::Outbox {
  public:
   // Opens the history kept in `folder` (made when missing): a damaged file
   // is put aside and a new one begun, an older one brought up to date. It
@@ -44,7 +45,17 @@ class SqliteHistory final : public drill::History, public drill::HistoryReport {
   std::vector<drill::PairMisses> MostMissedPairs(drill::Time since, std::size_t limit) const override;
   void ForEachAnswer(const std::function<void(const drill::Answer&)>& visit) const override;
 
+  std::vector<drill::Answer> Waiting(std::size_t limit) const override;
+  bool Settle(std::span<const drill::AnswerId> ids, drill::Settled how) override;
+  std::optional<std::size_t> Merge(std::span<const drill::Answer> answers) override;
+  std::string ReadMark(std::string_view login) const override;
+  bool SetReadMark(std::string_view login, std::string_view mark) override;
+
  private:
+  // Runs `write` in one transaction; false, rolled back, when any of it failed.
+  template <typename Write>
+  bool InTransaction(Write write);
+
   void Open(const drill::Clock& clock);
   void Close();
   // Answers are not kept: tells why, unless a reason was told already.

@@ -16,6 +16,13 @@ namespace mnemonic {
 inline constexpr char16_t kReview = u'R';    // Révision
 inline constexpr char16_t kLookUp = u'j';    // Conjugaison
 inline constexpr char16_t kProgress = u'p';  // Mes progrès
+inline constexpr char16_t kClass = u'M';     // Ma classe
+
+// "Ma classe" and the teacher's window.
+inline constexpr char16_t kConnect = u'x';          // Connexion…
+inline constexpr char16_t kStartAssignment = u'd';  // Faire ce devoir
+inline constexpr char16_t kTeacherResults = u'R';   // Résultats de la classe
+inline constexpr char16_t kExportResults = u'E';    // Exporter en CSV…
 
 // Quiz window.
 inline constexpr char16_t kGiveUp = u'J';  // Je ne sais pas

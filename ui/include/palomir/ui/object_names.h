@@ -115,4 +115,33 @@ inline constexpr char kExplanation[] = "Explanation";
 inline constexpr char kPrintButton[] = "PrintButton";
 inline constexpr char kPdfButton[] = "PdfButton";
 
+// Tense window: "Ma classe".
+inline constexpr char kClassButton[] = "ClassButton";
+
+// "Ma classe".
+inline constexpr char kClassWindow[] = "ClassWindow";
+inline constexpr char kClassHeading[] = "ClassHeading";
+inline constexpr char kClassStatus[] = "ClassStatus";
+inline constexpr char kConnectButton[] = "ConnectButton";
+inline constexpr char kAssignmentList[] = "AssignmentList";
+inline constexpr char kStartAssignmentButton[] = "StartAssignment";
+inline constexpr char kTeacherResultsButton[] = "TeacherResults";
+inline constexpr char kClassCloseButton[] = "ClassClose";
+
+// The connection to the class server.
+inline constexpr char kConnectionDialog[] = "ConnectionDialog";
+inline constexpr char kServerAddress[] = "ServerAddress";
+inline constexpr char kServerLogin[] = "ServerLogin";
+inline constexpr char kServerPassword[] = "ServerPassword";
+inline constexpr char kRememberPassword[] = "RememberPassword";
+
+// The teacher's window.
+inline constexpr char kTeacherWindow[] = "TeacherWindow";
+inline constexpr char kTeacherAssignments[] = "TeacherAssignments";
+inline constexpr char kTeacherPupils[] = "TeacherPupils";
+inline constexpr char kTeacherMissedForms[] = "TeacherMissedForms";
+inline constexpr char kTeacherStatus[] = "TeacherStatus";
+inline constexpr char kExportResultsButton[] = "ExportResults";
+inline constexpr char kTeacherCloseButton[] = "TeacherClose";
+
 }  // namespace palomir::ui::object_name

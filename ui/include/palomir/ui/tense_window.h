@@ -51,6 +51,8 @@ class TenseWindow : public QWidget {
   void ProgressRequested();
   // "Conjugaison": the conjugation window.
   void LookUpRequested();
+  // "Ma classe".
+  void ClassRequested();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -109,6 +111,7 @@ class TenseWindow : public QWidget {
   QLabel* DueToday;
   QPushButton* LookUpButton;
   QPushButton* ProgressButton;
+  QPushButton* ClassButton;
 };
 
 }  // namespace palomir::ui

@@ -1,0 +1,214 @@
+// "Ma classe" and its link to the server, headless, on a scripted server and
+// a real history file: what the learner is told, what is kept where, an
+// assignment started with the teacher's choices.
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <map>
+
+#include "palomir/classroom/assignment_choices.h"
+#include "palomir/drill/texts.h"
+#include "palomir/storage/sqlite_history.h"
+#include "palomir/ui/class_session.h"
+#include "palomir/ui/class_window.h"
+#include "palomir/ui/object_names.h"
+#include "palomir/ui/password_store.h"
+#include "palomir/ui/qt_text.h"
+#include "palomir/ui/teacher_window.h"
+
+namespace palomir::ui {
+namespace {
+
+using classroom::Failure;
+using classroom::ServerError;
+
+class MemoryPasswords final : public PasswordStore {
+ public:
+  std::optional<QString> Read(const QString& login) override {
+    const auto found = kept.find(login);
+    return found == kept.end() ? std::nullopt : std::optional(found->second);
+  }
+  bool Write(const QString& login, const QString& password) override {
+    kept[login] = password;
+    return true;
+  }
+  void Forget(const QString& login) override { kept.erase(login); }
+
+  std::map<QString, QString> kept;
+};
+
+// Holds what it is sent; fails a send while `failing` says so.
+class ScriptedServer final : public classroom::ClassServer {
+ public:
+  std::string Login() const override { return "ana_4a"; }
+  classroom::Transport Connection() const override { return classroom::Transport::kUnixSocket; }
+  classroom::ServerResult<classroom::SendReport> SendAnswers(std::span<const classroom::AnswerRecord> batch) override {
+    if (*failing) return Failure{ServerError::kConnectionLost, "cut"};
+    held->insert(held->end(), batch.begin(), batch.end());
+    return classroom::SendReport{std::vector<classroom::Delivery>(batch.size(), classroom::Delivery::kStored)};
+  }
+  classroom::ServerResult<classroom::FetchedAnswers> FetchAnswers(const classroom::FetchCursor&, std::size_t) override {
+    return classroom::FetchedAnswers{};
+  }
+  classroom::ServerResult<std::vector<classroom::ClassInfo>> Classes() override {
+    return std::vector<classroom::ClassInfo>{{1, "4A", "t1"}};
+  }
+  classroom::ServerResult<std::vector<classroom::Assignment>> Assignments() override {
+    return std::vector<classroom::Assignment>{};
+  }
+  classroom::ServerResult<std::vector<classroom::PupilScore>> PupilScores(
+      classroom::ClassId, std::optional<classroom::AssignmentId>) override {
+    return std::vector<classroom::PupilScore>{};
+  }
+  classroom::ServerResult<std::vector<classroom::AssignmentScore>> AssignmentScores(classroom::ClassId) override {
+    return std::vector<classroom::AssignmentScore>{};
+  }
+  classroom::ServerResult<std::vector<classroom::MistakeCount>> MistakeCounts(
+      classroom::ClassId, std::optional<classroom::AssignmentId>) override {
+    return std::vector<classroom::MistakeCount>{};
+  }
+  classroom::ServerResult<std::vector<classroom::FormMisses>> MostMissedForms(classroom::ClassId,
+                                                                              std::optional<classroom::AssignmentId>,
+                                                                              std::size_t) override {
+    return std::vector<classroom::FormMisses>{};
+  }
+  classroom::ServerResult<std::vector<classroom::AnswerRecord>> ClassAnswers(
+      classroom::ClassId, std::optional<classroom::AssignmentId>) override {
+    return std::vector<classroom::AnswerRecord>{};
+  }
+
+  std::vector<classroom::AnswerRecord>* held = nullptr;
+  const bool* failing = nullptr;
+};
+
+class FixedClock final : public drill::Clock {
+ public:
+  drill::Time Now() const override { return std::chrono::sys_days{std::chrono::year{2030} / 3 / 4}; }
+};
+
+QString ServerText(ServerError error) {
+  return ToQString(drill::text::kClassServerErrors[static_cast<std::size_t>(error)]);
+}
+
+}  // namespace
+
+class ClassWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ALostServerIsToldAndTheAnswersWaitThePasswordNeverInTheSettings() {
+    QTemporaryDir folder;
+    const QString settingsFile = folder.filePath(QStringLiteral("palomir.conf"));
+    FixedClock clock;
+    storage::SqliteHistory history(folder.filePath(QStringLiteral("data")), clock);
+    std::vector<classroom::AnswerRecord> held;
+    bool reachable = false;
+    bool failing = false;
+    MemoryPasswords passwords;
+    const QString password = QStringLiteral("Secret-de-Ana-42");
+    {
+      QSettings settings(settingsFile, QSettings::IniFormat);
+      ClassSession session(
+          settings, passwords,
+          [&](const classroom::ServerAddress&, const classroom::Credentials& credentials)
+              -> classroom::ServerResult<std::unique_ptr<classroom::ClassServer>> {
+            if (!reachable) return Failure{ServerError::kUnreachable, "no route"};
+            if (credentials.password != password.toStdString())
+              return Failure{ServerError::kCredentialsRefused, "refused"};
+            auto server = std::make_unique<ScriptedServer>();
+            server->held = &held;
+            server->failing = &failing;
+            return std::unique_ptr<classroom::ClassServer>(std::move(server));
+          },
+          [&history]() -> drill::Outbox& { return history; });
+
+      QCOMPARE(session.LogIn(QStringLiteral("postgresql://ecole/palomir"), QStringLiteral("ana_4a"), password, true),
+               std::optional(ServerError::kUnreachable));
+      QCOMPARE(session.Status(), ServerText(ServerError::kUnreachable));
+      QVERIFY(!session.IsConnected());
+
+      drill::Answer answer{clock.Now(), 1, {u"ser", Tense::kPresentIndicative, Person::kYo}, u"soy", u"soy", true};
+      answer.id = drill::AnswerId::Random();
+      QVERIFY(history.Record(answer, {}));
+      reachable = true;
+      failing = true;
+      QCOMPARE(session.LogIn(QStringLiteral("postgresql://ecole/palomir"), QStringLiteral("ana_4a"), password, true),
+               std::nullopt);
+      QCOMPARE(session.Status(), ServerText(ServerError::kConnectionLost));
+      QCOMPARE(history.Waiting(10).size(), 1u);
+      failing = false;
+      session.Sync();
+      QCOMPARE(held.size(), 1u);
+      QCOMPARE(held.front().id, answer.id);
+      QVERIFY(history.Waiting(10).empty());
+      QCOMPARE(session.Status(), ToQString(drill::text::ClassStatusText(u"ana_4a", 0)));
+      QCOMPARE(passwords.kept.at(QStringLiteral("ana_4a")), password);
+
+      // Not remembered: the keyring forgets it.
+      QCOMPARE(session.LogIn(QStringLiteral("postgresql://ecole/palomir"), QStringLiteral("ana_4a"), password, false),
+               std::nullopt);
+      QVERIFY(passwords.kept.empty());
+      QCOMPARE(session.Address(), QStringLiteral("postgresql://ecole/palomir"));
+    }
+    QFile written(settingsFile);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray kept = written.readAll();
+    QVERIFY(kept.contains("ana_4a"));
+    QVERIFY(!kept.contains(password.toUtf8()));
+  }
+
+  void AnAssignmentStartsWithTheTeachersChoices() {
+    classroom::Assignment first;
+    first.id = 3;
+    first.className = "4A";
+    first.settings.tenses = {0};
+    classroom::Assignment second = first;
+    second.id = 4;
+    second.settings.tenses = {2, 6};
+    second.settings.verbs = classroom::VerbChoice::kList;
+    second.settings.verbList = {u"ser", u"ir"};
+    second.settings.length = classroom::TimeLimit{15};
+
+    ClassWindow window;
+    window.show();
+    auto* results = window.findChild<QPushButton*>(object_name::kTeacherResultsButton);
+    QVERIFY(results != nullptr && !results->isVisible());
+    window.ShowTeacher(true);
+    QVERIFY(results->isVisible());
+    window.ShowAssignments({first, second});
+    auto* list = window.findChild<QTreeWidget*>(object_name::kAssignmentList);
+    QCOMPARE(list->topLevelItemCount(), 2);
+    list->setCurrentItem(list->topLevelItem(1));
+    std::vector<drill::PracticeChoices> started;
+    connect(&window, &ClassWindow::AssignmentRequested, this,
+            [&started](const drill::PracticeChoices& choices) { started.push_back(choices); });
+    window.findChild<QPushButton*>(object_name::kStartAssignmentButton)->click();
+    QCOMPARE(started.size(), 1u);
+    QVERIFY(started.front() == classroom::ChoicesFor(second));
+    QCOMPARE(started.front().assignment, std::optional<std::int64_t>(4));
+  }
+
+  void WhatTheServerSaysIsShownAsText() {
+    classroom::AssignmentResults result;
+    result.score.assignment.className = "<i>4A</i>";
+    result.score.assignment.settings.tenses = {0};
+    result.pupils = {{"<b>ana</b>", 3, 2, std::nullopt}};
+    TeacherWindow window;
+    window.ShowResults({result});
+    QCOMPARE(window.findChild<QTreeWidget*>(object_name::kTeacherAssignments)->topLevelItem(0)->text(0),
+             QStringLiteral("<i>4A</i>"));
+    QCOMPARE(window.findChild<QTreeWidget*>(object_name::kTeacherPupils)->topLevelItem(0)->text(0),
+             QStringLiteral("<b>ana</b>"));
+    window.ShowStatus(QStringLiteral("<b>gras</b>"));
+    for (auto* label : window.findChildren<QLabel*>()) QCOMPARE(label->textFormat(), Qt::PlainText);
+  }
+};
+
+}  // namespace palomir::ui
+
+QTEST_MAIN(palomir::ui::ClassWindowsTest)
+#include "class_windows_test.moc"
