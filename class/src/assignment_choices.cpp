@@ -24,9 +24,15 @@ drill::Variety VarietyOf(Variety variety) {
   return drill::Variety::kSpain;
 }
 
-struct QuestionsOf {
-  int operator()(QuestionCount count) const { return count.count; }
-  int operator()(TimeLimit limit) const { return limit.minutes; }
+// A question count is a test of that many questions; a time limit, a timed
+// round of that many minutes.
+struct LengthInto {
+  drill::PracticeChoices& choices;
+  void operator()(QuestionCount count) const { choices.questionCount = count.count; }
+  void operator()(TimeLimit limit) const {
+    choices.drill = drill::DrillKind::kTimed;
+    choices.minutes = limit.minutes;
+  }
 };
 
 }  // namespace
@@ -46,7 +52,7 @@ drill::PracticeChoices ChoicesFor(const Assignment& assignment) {
     if (!choices.ownList.empty()) choices.ownList += u'\n';
     choices.ownList += verb;
   }
-  choices.questionCount = std::visit(QuestionsOf{}, settings.length);
+  std::visit(LengthInto{choices}, settings.length);
   choices.accents =
       settings.accents == AccentPolicy::kLenient ? drill::AccentCheck::kLenient : drill::AccentCheck::kStrict;
   choices.variety = VarietyOf(settings.variety);

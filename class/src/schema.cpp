@@ -196,14 +196,26 @@ constexpr const char* const kVersion2[] = {
     "GRANT SELECT, INSERT, UPDATE, DELETE ON palomir.assignments, palomir.answers TO palomir_admin",
 };
 
+// Version 3: the negative imperative, tense 22, in answers and assignments
+// (21, the compound infinitive, is never asked).
+constexpr const char* const kVersion3[] = {
+    "ALTER TABLE palomir.answers DROP CONSTRAINT answers_tense_check",
+    "ALTER TABLE palomir.answers ADD CONSTRAINT answers_tense_check CHECK (tense BETWEEN 0 AND 22)",
+    "ALTER TABLE palomir.assignments DROP CONSTRAINT assignments_tenses_check",
+    "ALTER TABLE palomir.assignments ADD CONSTRAINT assignments_tenses_check"
+    " CHECK (cardinality(tenses) BETWEEN 1 AND 22 AND 0 <= ALL (tenses) AND 22 >= ALL (tenses)"
+    " AND 21 <> ALL (tenses))",
+};
+
 struct Migration {
   int version;  // the version it reaches
   std::span<const char* const> statements;
 };
 
-constexpr std::array<Migration, 2> kMigrations = {{
+constexpr std::array<Migration, 3> kMigrations = {{
     {1, kVersion1},
     {2, kVersion2},
+    {3, kVersion3},
 }};
 static_assert(kMigrations.back().version == kSchemaVersion);
 

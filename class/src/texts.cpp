@@ -29,7 +29,7 @@ std::string ServerErrorText(ServerError error) {
 std::string SettingsFaultText(SettingsFault fault) {
   switch (fault) {
     case SettingsFault::kNoTense: return "aucun temps donné";
-    case SettingsFault::kBadTense: return "les temps vont de 0 à 20";
+    case SettingsFault::kBadTense: return "les temps vont de 0 à 20, et 22 (impératif négatif)";
     case SettingsFault::kEmptyList: return "la liste de verbes est vide";
     case SettingsFault::kUnusedList: return "une liste de verbes ne va qu'avec --verbs LISTE";
     case SettingsFault::kBadLength: return "de 1 à 500 questions, ou de 1 à 240 minutes";

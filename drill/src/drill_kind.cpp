@@ -23,7 +23,8 @@ constexpr DrillKindRow kDrillKinds[] = {
 };
 
 // A kind joins this list once the program can run it.
-constexpr std::array kOffered = {DrillKind::kTest, DrillKind::kTimed, DrillKind::kTheme, DrillKind::kRules, DrillKind::kDictation};
+constexpr std::array kOffered = {DrillKind::kTest, DrillKind::kTimed, DrillKind::kTheme, DrillKind::kRules,
+                                 DrillKind::kDictation};
 
 }  // namespace
 

@@ -47,6 +47,13 @@ PracticeChoices Choices(Tense tense, std::vector<Tense> several, drill::VerbSet 
   return choices;
 }
 
+// A time limit is a timed round of that many minutes.
+PracticeChoices Timed(PracticeChoices choices, int minutes) {
+  choices.drill = drill::DrillKind::kTimed;
+  choices.minutes = minutes;
+  return choices;
+}
+
 class ChoicesForAssignment : public ::testing::TestWithParam<ChoicesCase> {};
 
 TEST_P(ChoicesForAssignment, AreTheTeachersSettings) {
@@ -68,8 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                     drill::AccentCheck::kLenient, drill::Variety::kLatinAmerica)},
         ChoicesCase{"ATimeLimitIrregularVoseo",
                     Settings({0}, VerbChoice::kIrregular, TimeLimit{15}, AccentPolicy::kStrict, Variety::kVoseo),
-                    Choices(kPresentIndicative, {}, drill::VerbSet::kIrregular, u"", 15, drill::AccentCheck::kStrict,
-                            drill::Variety::kRiverPlate)},
+                    Timed(Choices(kPresentIndicative, {}, drill::VerbSet::kIrregular, u"", 20,
+                                  drill::AccentCheck::kStrict, drill::Variety::kRiverPlate),
+                          15)},
         ChoicesCase{"RegularVerbs",
                     Settings({3}, VerbChoice::kRegular, QuestionCount{10}, AccentPolicy::kStrict, Variety::kSpain),
                     Choices(Tense(3), {}, drill::VerbSet::kRegular, u"", 10, drill::AccentCheck::kStrict,

@@ -60,8 +60,8 @@ class PalomirClassTest : public ClassroomTest {
 TEST_F(PalomirClassTest, SetsUpAClassThatItsPupilsAndTeacherUse) {
   const ToolRun init = Command(Args({"init"}), ScratchPostgres::kSuperuser, {}, true);
   ASSERT_EQ(init.status, 0) << init.err;
-  EXPECT_EQ(init.out, "Tables des classes Palomir créées (version 2).\n");
-  EXPECT_EQ(Command(Args({"init"})).out, "Les tables des classes Palomir sont à jour (version 2).\n");
+  EXPECT_EQ(init.out, "Tables des classes Palomir créées (version 3).\n");
+  EXPECT_EQ(Command(Args({"init"})).out, "Les tables des classes Palomir sont à jour (version 3).\n");
 
   const ToolRun teacher = Command(Args({"teacher", "add", Login("garcia")}));
   ASSERT_EQ(teacher.status, 0) << teacher.err;

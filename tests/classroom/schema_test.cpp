@@ -38,7 +38,7 @@ TEST_F(SchemaTest, MigratesAnOlderSchemaKeepingWhatItHolds) {
   EXPECT_EQ(migrated.value(), (SchemaChange{1, kSchemaVersion}));
 
   AssignmentSettings settings;
-  settings.tenses = {0};
+  settings.tenses = {0, 22};  // the negative imperative came with version 3
   settings.deadline = std::chrono::year(2031) / 1 / 31;
   ASSERT_TRUE(Admin().AddAssignment("4A", settings));
   auto ana = ConnectClassServer(Address(), {Login("ana"), pupil.value()->password});

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "classroom_fixture.h"
+#include "palomir/vocabulary.h"
 
 namespace palomir::testing {
 namespace {
@@ -205,8 +206,13 @@ TEST_F(SyncTest, WhatTheServerCannotHoldIsMadeStorableOrRefusedBeforeSending) {
   EXPECT_EQ(read->answers[0].typed, Storable(odd).typed);
   EXPECT_EQ(read->answers[0].typed.size(), kMaxTypedLength);
 
+  AnswerRecord negative = AnswerOf("ana");
+  negative.tense = 22;  // the negative imperative, the last tense
+  ASSERT_TRUE(ana->SendAnswers(std::vector{negative}));
+  EXPECT_EQ(StoredCount(std::vector{negative}), 1);
+
   AnswerRecord broken = AnswerOf("ana");
-  broken.tense = 22;
+  broken.tense = palomir::kTenseCount;
   const std::vector<AnswerRecord> batch = {AnswerOf("ana"), broken};
   auto refused = ana->SendAnswers(batch);
   ASSERT_FALSE(refused);

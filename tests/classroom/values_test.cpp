@@ -9,6 +9,7 @@
 #include "palomir/classroom/csv.h"
 #include "palomir/classroom/login.h"
 #include "palomir/classroom/printable.h"
+#include "palomir/vocabulary.h"
 
 namespace palomir::classroom {
 namespace {
@@ -82,7 +83,7 @@ TEST(AnswerRecordTest, FaultsAreFoundBeforeSending) {
       {[](AnswerRecord& a) { a.pupil = "Ana"; }, AnswerFault::kBadLogin},
       {[](AnswerRecord& a) { a.verb.clear(); }, AnswerFault::kBadVerb},
       {[](AnswerRecord& a) { a.verb = std::u16string(65, u'a'); }, AnswerFault::kBadVerb},
-      {[](AnswerRecord& a) { a.tense = 22; }, AnswerFault::kBadCell},
+      {[](AnswerRecord& a) { a.tense = palomir::kTenseCount; }, AnswerFault::kBadCell},
       {[](AnswerRecord& a) { a.person = -1; }, AnswerFault::kBadCell},
       {[](AnswerRecord& a) { a.expected = std::u16string(201, u'a'); }, AnswerFault::kBadExpected},
       {[](AnswerRecord& a) { a.mistake = "Accent"; }, AnswerFault::kBadCode},

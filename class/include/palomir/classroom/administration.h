@@ -16,7 +16,7 @@
 namespace palomir::classroom {
 
 // The version of the schema this program writes and needs.
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 enum class AdminError {
   kServer,        // the server failed or refused: see AdminFailure::server

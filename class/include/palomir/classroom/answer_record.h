@@ -22,7 +22,7 @@ using AssignmentId = drill::AssignmentNumber;
 using drill::AnswerId;
 
 // How the drill numbers tenses and persons is the numbering of
-// `palomir-conjugate --tsv`: tenses 0..21, persons 0..5.
+// `palomir-conjugate --tsv`: tenses 0..22, persons 0..5.
 struct AnswerRecord {
   AnswerId id;
   std::string pupil;  // the login it belongs to

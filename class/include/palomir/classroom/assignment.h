@@ -42,7 +42,7 @@ using AssignmentLength = std::variant<QuestionCount, TimeLimit>;
 
 // What an assignment asks, as a teacher gives it.
 struct AssignmentSettings {
-  std::vector<int> tenses;  // 0..20, the numbering of palomir-conjugate --tsv
+  std::vector<int> tenses;  // 0..20 and 22, the numbering of palomir-conjugate --tsv
   VerbChoice verbs = VerbChoice::kAll;
   std::vector<std::u16string> verbList;  // with kList only
   AssignmentLength length = QuestionCount{};
