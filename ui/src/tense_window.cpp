@@ -111,7 +111,7 @@ QLabel* Caption(QWidget* parent, const char* name, std::u16string_view text) {
 
 // The heading, then a row of the two boxes that change the tense list, the
 // two panels side by side, and the row of buttons under them.
-constexpr QSize kTenseWindowSize(1050, 624);
+constexpr QSize kTenseWindowSize(1050, 650);
 constexpr QMargins kTenseWindowMargins(24, 24, 40, 26);
 constexpr int kTenseHeadingHeight = 55;
 constexpr int kHeadingGap = 1;
