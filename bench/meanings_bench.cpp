@@ -49,7 +49,7 @@ void ThemeQuestion(benchmark::State& state) {
   for (auto _ : state) {
     const auto meaning = meanings.Meaning(u"tener");
     benchmark::DoNotOptimize(
-        palomir::lexicon::ThemePromptFor(conjugator, meaning.french.front(), palomir::kPluperfect, 3));
+        palomir::lexicon::ThemePromptFor(conjugator, meaning.french.front(), palomir::Tense::kPluperfect, palomir::Person::kNosotros));
   }
 }
 

@@ -93,7 +93,8 @@ constexpr StepText kStepTexts[] = {
     {Step::kPronounBefore, 6, u"Verbe pronominal : le pronom {text} se place devant le verbe : {form}."},
     {Step::kPronounAttached, 6, u"À l'impératif et au gérondif, le pronom se soude à la fin du verbe : {form}."},
     {Step::kVoseoPresent, 6,
-     u"Avec vos, l'accent tombe sur la terminaison, sans diphtongue ni changement du radical : {form}."},
+     u"Avec vos, l'accent tombe sur la terminaison, sans diphtongue ni changement du radical : c'est la forme de "
+     u"vosotros sans le i de sa terminaison (tenéis → tenés, sois → sos ; vivís ne change pas) : {form}."},
     {Step::kVoseoImperative, 6,
      u"Avec vos, l'impératif est l'infinitif sans son r, accentué sur la dernière syllabe : {form}."},
     {Step::kVoseoSubjunctive, 6,
@@ -222,7 +223,6 @@ std::u16string LineOf(const VerbConjugator& verb, const Explanation& explanation
 
 // The lines of the steps up to `lastRank`, most telling first.
 std::vector<std::u16string> LinesUpTo(const VerbConjugator& verb, const Explanation& explanation, int lastRank) {
-  const Tense tense = explanation.tense;
   const StemVerbs verbs = StemVerbsOf(verb.Analysis());
   std::vector<std::pair<int, std::u16string>> ranked;
   for (const ExplainedStep& step : explanation.steps) {
