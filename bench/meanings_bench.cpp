@@ -48,8 +48,8 @@ void ThemeQuestion(benchmark::State& state) {
   const auto& conjugator = Loaded<FrenchConjugator>();
   for (auto _ : state) {
     const auto meaning = meanings.Meaning(u"tener");
-    benchmark::DoNotOptimize(
-        palomir::lexicon::ThemePromptFor(conjugator, meaning.french.front(), palomir::Tense::kPluperfect, palomir::Person::kNosotros));
+    benchmark::DoNotOptimize(palomir::lexicon::ThemePromptFor(conjugator, meaning.french.front(),
+                                                              palomir::Tense::kPluperfect, palomir::Person::kNosotros));
   }
 }
 
