@@ -584,10 +584,6 @@ std::u16string VerbMeaningText(std::u16string_view verb, std::u16string_view fre
 }
 
 std::u16string NoFrenchTenseText(Tense spanishTense) {
-  // French has its negative imperative (n'aie pas), but the theme gives none.
-  if (spanishTense == Tense::kNegativeImperative)
-    return u"pas de forme française proposée pour ce temps : " +
-           std::u16string(TenseName(spanishTense, Language::kSpanish));
   return u"pas d'équivalent courant en français : " + std::u16string(TenseName(spanishTense, Language::kSpanish));
 }
 

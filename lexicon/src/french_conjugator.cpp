@@ -18,6 +18,7 @@ enum class Shape {
   kPersonal,     // pronoun and verb
   kSubjunctive,  // que, pronoun and verb
   kImperative,   // the verb alone
+  kNegative,     // ne, the verb, pas: the imperative denied
   kGerund,       // en and the verb
   kParticiple,   // the participle alone
   kInfinitive,   // the verb alone
@@ -30,7 +31,7 @@ struct TenseForm {
   Shape shape;
 };
 
-constexpr std::array<TenseForm, 17> kTenseForms = {{
+constexpr std::array<TenseForm, 18> kTenseForms = {{
     {FrenchTense::kPresent, u"<pri>", false, Shape::kPersonal},
     {FrenchTense::kImperfect, u"<pii>", false, Shape::kPersonal},
     {FrenchTense::kSimplePast, u"<ifi>", false, Shape::kPersonal},
@@ -48,6 +49,7 @@ constexpr std::array<TenseForm, 17> kTenseForms = {{
     {FrenchTense::kPastSubjunctive, u"<prs>", true, Shape::kSubjunctive},
     {FrenchTense::kPastInfinitive, u"<inf>", true, Shape::kInfinitive},
     {FrenchTense::kCompoundGerund, u"<ger>", true, Shape::kGerund},
+    {FrenchTense::kNegativeImperative, u"<imp>", false, Shape::kNegative},
 }};
 
 constexpr int kPersons = 6;
@@ -129,22 +131,24 @@ std::optional<std::u16string> FrenchConjugator::Conjugate(std::u16string_view in
     return std::nullopt;
   const Shape shape = form->shape;
   const bool personal = shape == Shape::kPersonal || shape == Shape::kSubjunctive;
-  if (IsImpersonal(verb->verb) && (shape == Shape::kImperative || (personal && person != kThirdSingular)))
-    return std::nullopt;
+  const bool imperative = shape == Shape::kImperative || shape == Shape::kNegative;
+  if (IsImpersonal(verb->verb) && (imperative || (personal && person != kThirdSingular))) return std::nullopt;
 
   int generatorPerson = person;
-  if (shape == Shape::kImperative) {
+  if (imperative) {
     generatorPerson = kImperativePersons[person];
     if (generatorPerson < 0 || LacksImperative(verb->verb)) return std::nullopt;
   }
-  const std::u16string_view personTags = personal || shape == Shape::kImperative ? kPersonTags[generatorPerson] : u"";
+  const std::u16string_view personTags = personal || imperative ? kPersonTags[generatorPerson] : u"";
 
   std::vector<std::u16string> words;
   if (shape == Shape::kSubjunctive) words.emplace_back(u"que");
   if (personal) words.emplace_back(kSubjects[person]);
   if (shape == Shape::kGerund) words.emplace_back(u"en");
+  if (shape == Shape::kNegative) words.emplace_back(u"ne");
+  // Denied, a pronominal imperative keeps its pronoun in front: "ne te lave pas".
   if (verb->pronominal && shape != Shape::kImperative && shape != Shape::kParticiple)
-    words.emplace_back(kReflexives[personal ? person : kThirdSingular]);
+    words.emplace_back(kReflexives[personal ? person : imperative ? generatorPerson : kThirdSingular]);
 
   if (shape == Shape::kParticiple) {
     auto participle = Generate(verb->verb, u"<pp><m><sg>");
@@ -165,6 +169,7 @@ std::optional<std::u16string> FrenchConjugator::Conjugate(std::u16string_view in
       *conjugated += Joined(u"-", kImperativeReflexives[generatorPerson]);
     words.push_back(std::move(*conjugated));
   }
+  if (shape == Shape::kNegative) words.emplace_back(u"pas");
   if (!verb->rest.empty()) words.emplace_back(verb->rest);
   return JoinFrench(words, HasAspiratedH(verb->verb));
 }

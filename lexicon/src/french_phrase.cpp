@@ -7,7 +7,7 @@ namespace palomir::lexicon {
 namespace {
 
 constexpr std::u16string_view kVowels = u"aeiouàâäéèêëîïôöûùüœæ";
-constexpr auto kElided = std::to_array<std::u16string_view>({u"je", u"me", u"te", u"se", u"que"});
+constexpr auto kElided = std::to_array<std::u16string_view>({u"je", u"me", u"te", u"se", u"que", u"ne"});
 
 }  // namespace
 

@@ -11,8 +11,8 @@ namespace palomir::lexicon {
 // Starts with a vowel, or with an h not `aspiratedH`.
 bool StartsWithVowelSound(std::u16string_view word, bool aspiratedH);
 
-// The words with a space between them, except that je, me, te, se and que
-// lose their e before a vowel sound ("j'", "qu'"). `aspiratedH` tells whether
+// The words with a space between them, except that je, me, te, se, que and
+// ne lose their e before a vowel sound ("j'", "qu'"). `aspiratedH` tells whether
 // a word starting with h is the verb's aspirated h ("je hais").
 std::u16string JoinFrench(std::span<const std::u16string> words, bool aspiratedH);
 

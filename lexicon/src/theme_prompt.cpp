@@ -8,7 +8,8 @@ ThemePrompt ThemePromptFor(const FrenchConjugator& conjugator, std::u16string_vi
   if (!tense) return {ThemePrompt::Gap::kNoFrenchTense, {}, false};
   auto french = conjugator.Conjugate(frenchInfinitive, *tense, Number(person));
   if (!french) return {ThemePrompt::Gap::kNoFrenchForm, {}, false};
-  const bool polite = *tense == FrenchTense::kImperative && (person == Person::kEl || person == Person::kEllos);
+  const bool imperative = *tense == FrenchTense::kImperative || *tense == FrenchTense::kNegativeImperative;
+  const bool polite = imperative && (person == Person::kEl || person == Person::kEllos);
   return {ThemePrompt::Gap::kNone, std::move(*french), polite};
 }
 

@@ -13,7 +13,7 @@ using enum Tense;
 
 // The correspondence French grammars of Spanish teach. The passé antérieur is
 // as literary as the pretérito anterior, but it is its exact counterpart.
-constexpr std::array<std::pair<Tense, FrenchTense>, 17> kFrenchTenses = {{
+constexpr std::array<std::pair<Tense, FrenchTense>, 18> kFrenchTenses = {{
     {kPresentIndicative, FrenchTense::kPresent},
     {kImperfectIndicative, FrenchTense::kImperfect},
     {kPreterite, FrenchTense::kSimplePast},
@@ -31,6 +31,7 @@ constexpr std::array<std::pair<Tense, FrenchTense>, 17> kFrenchTenses = {{
     {kPresentPerfectSubjunctive, FrenchTense::kPastSubjunctive},
     {kCompoundInfinitive, FrenchTense::kPastInfinitive},
     {kCompoundGerund, FrenchTense::kCompoundGerund},
+    {kNegativeImperative, FrenchTense::kNegativeImperative},
     // kImperfectSubjunctive, kFutureSubjunctive, kPluperfectSubjunctive,
     // kFuturePerfectSubjunctive: none in everyday French.
 }};

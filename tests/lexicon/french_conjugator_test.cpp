@@ -67,6 +67,25 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{u"pouvoir", F::kImperative, 1, u"(none)"},  // pouvoir has none
                       FormCase{u"aller", F::kImperative, 1, u"va"}));
 
+// Denied: ne before the verb (n' before a vowel sound), pas after it; a
+// pronominal verb's pronoun stays in front.
+INSTANTIATE_TEST_SUITE_P(
+    NegativeImperative, FrenchForm,
+    ::testing::Values(FormCase{u"avoir", F::kNegativeImperative, 1, u"n'aie pas"},
+                      FormCase{u"avoir", F::kNegativeImperative, 3, u"n'ayons pas"},
+                      FormCase{u"avoir", F::kNegativeImperative, 2, u"n'ayez pas"},  // usted
+                      FormCase{u"penser", F::kNegativeImperative, 4, u"ne pensez pas"},
+                      FormCase{u"hacher", F::kNegativeImperative, 1, u"ne hache pas"},  // aspirated h
+                      FormCase{u"habiter", F::kNegativeImperative, 1, u"n'habite pas"},
+                      FormCase{u"se laver", F::kNegativeImperative, 1, u"ne te lave pas"},
+                      FormCase{u"se laver", F::kNegativeImperative, 3, u"ne nous lavons pas"},
+                      FormCase{u"s'habiller", F::kNegativeImperative, 4, u"ne vous habillez pas"},
+                      FormCase{u"s'habiller", F::kNegativeImperative, 1, u"ne t'habille pas"},
+                      FormCase{u"avoir l'habitude de", F::kNegativeImperative, 1, u"n'aie pas l'habitude de"},
+                      FormCase{u"avoir", F::kNegativeImperative, 0, u"(none)"},
+                      FormCase{u"pouvoir", F::kNegativeImperative, 1, u"(none)"},
+                      FormCase{u"pleuvoir", F::kNegativeImperative, 1, u"(none)"}));
+
 // The auxiliary, and the participle's agreement: with être, masculine and
 // plural after nous, vous, ils; with avoir, invariable.
 INSTANTIATE_TEST_SUITE_P(CompoundTenses, FrenchForm,
@@ -125,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FrenchTenses, EveryLearnerTenseHasOneOrIsNamedInSpanish) {
   for (Tense tense : {kImperfectSubjunctive, kFutureSubjunctive, kPluperfectSubjunctive, kFuturePerfectSubjunctive,
-                      kInfinitive, kNegativeImperative})
+                      kInfinitive})
     EXPECT_EQ(FrenchTenseFor(tense), std::nullopt) << Number(tense);
   EXPECT_EQ(FrenchTenseFor(kPresentIndicative), F::kPresent);
   EXPECT_EQ(FrenchTenseFor(kPreterite), F::kSimplePast);
@@ -134,7 +153,8 @@ TEST(FrenchTenses, EveryLearnerTenseHasOneOrIsNamedInSpanish) {
   EXPECT_EQ(FrenchTenseFor(kPresentPerfectSubjunctive), F::kPastSubjunctive);
   std::size_t withFrench = 0;
   for (Tense tense : LearnerTenses()) withFrench += FrenchTenseFor(tense).has_value();
-  EXPECT_EQ(withFrench, LearnerTenses().size() - 5);
+  EXPECT_EQ(FrenchTenseFor(kNegativeImperative), F::kNegativeImperative);
+  EXPECT_EQ(withFrench, LearnerTenses().size() - 4);
 }
 
 TEST(NeighbourTenses, PairTwoTensesOneFrenchTenseStandsFor) {
@@ -160,6 +180,7 @@ TEST(ThemePrompt, GivesTheFrenchOrWhyThereIsNone) {
   EXPECT_EQ(usted.french, u"ayez");
   EXPECT_TRUE(usted.politeYou);
   EXPECT_FALSE(ThemePromptFor(Conjugator(), u"avoir", kImperative, kVosotros).politeYou);  // vosotros
+  EXPECT_TRUE(ThemePromptFor(Conjugator(), u"avoir", kNegativeImperative, kEllos).politeYou);
 
   const ThemePrompt subjunctive = ThemePromptFor(Conjugator(), u"avoir", kImperfectSubjunctive, kYo);
   EXPECT_EQ(subjunctive.gap, ThemePrompt::Gap::kNoFrenchTense);

@@ -36,7 +36,8 @@ class FrenchConjugator {
   // verb ("se laver", "s'habiller"). `person` is the engine's 0..5 (yo ..
   // ellos: je, tu, il, nous, vous, ils); in the imperative tú is "aie",
   // nosotros "ayons", vosotros "ayez", usted and ustedes the "ayez" of
-  // politeness, yo none. Gerunds, participles and infinitives ignore it.
+  // politeness, yo none; the negative imperative is "n'aie pas", "ne te
+  // lave pas". Gerunds, participles and infinitives ignore it.
   // Nothing when the generator lacks the form, French lacks it (pouvoir has
   // no imperative, pleuvoir only "il pleut"), or the infinitive is not a
   // French word. Thread-safe.

@@ -29,6 +29,7 @@ enum class FrenchTense {
   kPastSubjunctive,     // qu'il ait eu
   kPastInfinitive,      // avoir eu
   kCompoundGerund,      // en ayant eu
+  kNegativeImperative,  // n'aie pas, ne nous lavons pas
 };
 
 // The French tense a textbook gives for a Spanish tense; nothing where French
