@@ -1,5 +1,5 @@
 # Everyday commands. Each installs what is missing, configures and builds.
-.PHONY: run test check-format test-dev test-asan test-fuzz bench learning-effect fuzz profile conjugate deps build clean
+.PHONY: run test check-format test-dev test-asan test-asan-windows test-fuzz bench learning-effect fuzz profile conjugate deps build clean
 
 VERBS ?= hablar
 # Benchmarks: medians of 10 repetitions of at least 0.2 s each.
@@ -24,6 +24,12 @@ test-dev: build
 
 test-asan: deps
 	cmake --preset asan >/dev/null
+	cmake --build --preset asan
+	ctest --preset asan
+
+# The widget tests under the sanitizers, which the gate leaves out for time.
+test-asan-windows: deps
+	cmake --preset asan -DPALOMIR_BUILD_WIDGET_TESTS=ON >/dev/null
 	cmake --build --preset asan
 	ctest --preset asan
 
