@@ -143,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{u"avoir", F::kPresent, 6, u"(none)"}, FormCase{u"", F::kPresent, 0, u"(none)"}));
 
 TEST(FrenchTenses, EveryLearnerTenseHasOneOrIsNamedInSpanish) {
-  for (Tense tense : {kImperfectSubjunctive, kFutureSubjunctive, kPluperfectSubjunctive, kFuturePerfectSubjunctive,
-                      kInfinitive})
+  for (Tense tense :
+       {kImperfectSubjunctive, kFutureSubjunctive, kPluperfectSubjunctive, kFuturePerfectSubjunctive, kInfinitive})
     EXPECT_EQ(FrenchTenseFor(tense), std::nullopt) << Number(tense);
   EXPECT_EQ(FrenchTenseFor(kPresentIndicative), F::kPresent);
   EXPECT_EQ(FrenchTenseFor(kPreterite), F::kSimplePast);
