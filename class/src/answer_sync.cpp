@@ -77,6 +77,7 @@ SyncReport AnswerSync::SendWaiting() {
   SyncReport report;
   const std::string login = server_.Login();
   for (;;) {
+    if (Stopped()) return report;
     const std::vector<drill::Answer> waiting = outbox_.Waiting(kBatchSize);
     if (waiting.empty()) return report;
     std::vector<AnswerRecord> batch;
@@ -121,6 +122,7 @@ SyncReport AnswerSync::ReadBack() {
   const std::string login = server_.Login();
   FetchCursor cursor = CursorOf(outbox_.ReadMark(login));
   for (;;) {
+    if (Stopped()) return report;
     auto page = server_.FetchAnswers(cursor, kPageSize);
     if (!page) {
       report.failure = page.error();

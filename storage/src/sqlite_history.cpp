@@ -24,6 +24,9 @@ namespace {
 
 using drill::HistoryProblem;
 
+// Far longer than any write of the program takes.
+constexpr int kBusyTimeoutMilliseconds = 60'000;
+
 QString NewConnectionName() {
   static std::atomic<int> count{0};
   return QStringLiteral("palomir-history-%1").arg(++count);
@@ -97,6 +100,9 @@ void SqliteHistory::Open(const drill::Clock& clock) {
   const auto connect = [this] {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     db.setDatabaseName(path_);
+    // Another connection to the file (the class sync's thread) may be
+    // writing: a write waits for it rather than fail and lose an answer.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMilliseconds));
     connected_ = true;
     return OpenForWriting(db);
   };

@@ -532,6 +532,8 @@ inline constexpr std::u16string_view kServerAddressTip =
 inline constexpr std::u16string_view kLoginLabel = u"Identifiant :";
 inline constexpr std::u16string_view kPasswordLabel = u"Mot de passe :";
 inline constexpr std::u16string_view kRememberPassword = u"Retenir le mot de passe dans le trousseau du bureau";
+// While the session's thread connects: the windows go on meanwhile.
+inline constexpr std::u16string_view kConnecting = u"Connexion au serveur de la classe en cours…";
 inline constexpr std::u16string_view kKeyringUnavailable =
     u"Le trousseau du bureau n'est pas disponible : le mot de passe n'est pas retenu et sera demandé "
     u"au prochain démarrage.";
