@@ -15,6 +15,7 @@
 #include <semaphore>
 #include <thread>
 
+#include "modal_closer.h"
 #include "palomir/classroom/assignment_choices.h"
 #include "palomir/drill/texts.h"
 #include "palomir/storage/sqlite_history.h"
@@ -362,6 +363,30 @@ class ClassWindowsTest : public QObject {
     QCOMPARE(started.size(), 1u);
     QVERIFY(started.front() == classroom::ChoicesFor(second));
     QCOMPARE(started.front().assignment, std::optional<std::int64_t>(4));
+  }
+
+  // The CSV carries what the window shows: the pupils, the forms most missed and their rules.
+  void TheTeachersCsvHasTheMostMissedFormsAndTheirRules() {
+    classroom::AssignmentResults result;
+    result.score.assignment.className = "4A";
+    result.score.assignment.settings.tenses = {0};
+    result.pupils = {{"ana_4a", 3, 2, std::nullopt}};
+    result.missed = {{u"tener", 0, 0, 2, 3}};
+    TeacherWindow window;
+    window.ShowResults({result});
+    auto* missed = window.findChild<QTreeWidget*>(object_name::kTeacherMissedForms)->topLevelItem(0);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("resultats.csv"));
+    testing::ModalCloser closer;
+    QVERIFY(window.ExportTo(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 4);  // the header, a pupil, a form, and the end
+    QVERIFY(lines[0].startsWith("classe,devoir,"));
+    QVERIFY(lines[0].endsWith(",forme ratée,règles,ratées\r"));
+    QVERIFY(lines[1].contains(",ana_4a,3,2,"));
+    QVERIFY(lines[2].contains(QStringLiteral("\"%1\",\"%2\",2\r").arg(missed->text(0), missed->text(1)).toUtf8()));
   }
 
   void WhatTheServerSaysIsShownAsText() {
