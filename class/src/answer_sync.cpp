@@ -53,6 +53,7 @@ drill::Answer AnswerOf(const AnswerRecord& record) {
   answer.drill = drill::DrillKindOfCode(record.drillKind).value_or(drill::DrillKind::kTest);
   answer.id = record.id;
   answer.assignment = record.assignment;
+  answer.classLogin = record.pupil;
   return answer;
 }
 
@@ -78,7 +79,7 @@ SyncReport AnswerSync::SendWaiting() {
   const std::string login = server_.Login();
   for (;;) {
     if (Stopped()) return report;
-    const std::vector<drill::Answer> waiting = outbox_.Waiting(kBatchSize);
+    const std::vector<drill::Answer> waiting = outbox_.Waiting(login, kBatchSize);
     if (waiting.empty()) return report;
     std::vector<AnswerRecord> batch;
     batch.reserve(waiting.size());

@@ -298,13 +298,16 @@ bool SqliteHistory::InTransaction(Write write) {
   return false;
 }
 
-std::vector<drill::Answer> SqliteHistory::Waiting(std::size_t limit) const {
+std::vector<drill::Answer> SqliteHistory::Waiting(std::string_view login, std::size_t limit) const {
   std::vector<drill::Answer> waiting;
+  if (login.empty()) return waiting;
   ForEachRow(ConnectionName(),
-             QStringLiteral("SELECT %1 FROM answers WHERE sent = %2 AND answer_id IS NOT NULL ORDER BY id LIMIT ?")
+             QStringLiteral("SELECT %1 FROM answers WHERE sent = %2 AND answer_id IS NOT NULL AND class_login = ? "
+                            "ORDER BY id LIMIT ?")
                  .arg(QLatin1String(kAnswerColumns))
                  .arg(kWaiting),
-             {SqlLimit(limit)}, [&](const QSqlQuery& query) { waiting.push_back(ReadAnswer(query)); });
+             {QString::fromUtf8(login.data(), static_cast<qsizetype>(login.size())), SqlLimit(limit)},
+             [&](const QSqlQuery& query) { waiting.push_back(ReadAnswer(query)); });
   return waiting;
 }
 

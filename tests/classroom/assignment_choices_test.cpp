@@ -96,6 +96,7 @@ TEST(AnswerSyncValues, AnAnswerGoesToTheServerAndComesBackAsItWas) {
                        drill::DrillKind::kDictation};
   answer.id = AnswerId::Random();
   answer.assignment = 9;
+  answer.classLogin = "ana_4a";  // read back, it is still the pupil's
   const AnswerRecord record = RecordOf(answer, "ana_4a");
   EXPECT_EQ(record.pupil, "ana_4a");
   EXPECT_EQ(record.tense, 2);

@@ -132,6 +132,7 @@ std::optional<ServerError> LogInNow(ClassSession& session, const QString& login,
 drill::Answer GivenAnswer(const drill::Clock& clock) {
   drill::Answer answer{clock.Now(), 1, {u"ser", Tense::kPresentIndicative, Person::kYo}, u"soy", u"soy", true};
   answer.id = drill::AnswerId::Random();
+  answer.classLogin = "ana_4a";
   return answer;
 }
 
@@ -190,20 +191,19 @@ class ClassWindowsTest : public QObject {
       QCOMPARE(session.Status(), ServerText(ServerError::kUnreachable));
       QVERIFY(!session.IsConnected());
 
-      drill::Answer answer{clock.Now(), 1, {u"ser", Tense::kPresentIndicative, Person::kYo}, u"soy", u"soy", true};
-      answer.id = drill::AnswerId::Random();
+      const drill::Answer answer = GivenAnswer(clock);
       QVERIFY(history.Record(answer, {}));
       reachable = true;
       failing = true;
       QCOMPARE(LogInNow(session, QStringLiteral("ana_4a"), password, true), std::nullopt);
       QCOMPARE(session.Status(), ServerText(ServerError::kConnectionLost));
-      QCOMPARE(history.Waiting(10).size(), 1u);
+      QCOMPARE(history.Waiting("ana_4a", 10).size(), 1u);
       failing = false;
       session.Sync();
       session.WaitUntilIdle();
       QCOMPARE(held.size(), 1u);
       QCOMPARE(held.front().id, answer.id);
-      QVERIFY(history.Waiting(10).empty());
+      QVERIFY(history.Waiting("ana_4a", 10).empty());
       QCOMPARE(session.Status(), ToQString(drill::text::ClassStatusText(u"ana_4a", 0)));
       QCOMPARE(passwords.kept.at(QStringLiteral("ana_4a")), password);
 
@@ -267,7 +267,7 @@ class ClassWindowsTest : public QObject {
     std::vector<drill::AnswerId> sent;
     for (const classroom::AnswerRecord& record : held) sent.push_back(record.id);
     QCOMPARE(sent, (std::vector<drill::AnswerId>{before.id, during.id}));
-    QVERIFY(history.Waiting(10).empty());
+    QVERIFY(history.Waiting("ana_4a", 10).empty());
     QCOMPARE(session.Status(), ToQString(drill::text::ClassStatusText(u"ana_4a", 0)));
   }
 
@@ -305,7 +305,7 @@ class ClassWindowsTest : public QObject {
     std::vector<drill::AnswerId> sent;
     for (const classroom::AnswerRecord& record : held) sent.push_back(record.id);
     QCOMPARE(sent, given);
-    QVERIFY(history.Waiting(200).empty());
+    QVERIFY(history.Waiting("ana_4a", 200).empty());
   }
 
   void TheConnectionDialogWaitsThenSaysWhyALoginFailed() {

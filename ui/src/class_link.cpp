@@ -38,6 +38,12 @@ void LinkClassWindows(TenseWindow& tenseWindow, QuizWindow& quizWindow, ClassWin
                      });
     if (dialog.exec() == QDialog::Accepted) RefreshClassWindow(classWindow, session);
   });
+  // Each answer is given under the class login set at the time, sent under it alone.
+  quizWindow.SetClassLogin(session.Login().toStdString());
+  QObject::connect(&session, &ClassSession::LoggedIn, &quizWindow,
+                   [&quizWindow, &session](std::optional<classroom::ServerError> error) {
+                     if (!error) quizWindow.SetClassLogin(session.Login().toStdString());
+                   });
   QObject::connect(&classWindow, &ClassWindow::AssignmentRequested, &quizWindow,
                    [&tenseWindow, &quizWindow, &classWindow](const drill::PracticeChoices& choices) {
                      if (!quizWindow.Choose(choices)) return;

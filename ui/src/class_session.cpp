@@ -214,7 +214,7 @@ ClassSession::SyncOutcome ClassSession::SyncOn(Link& link) {
   // Closing stops it between two batches: what was not settled is sent next time.
   sync.StopWhen([this] { return closing_.load(); });
   outcome.report = sync.Run();
-  outcome.waiting = static_cast<int>(outbox->Waiting(kWaitingShown).size());
+  outcome.waiting = static_cast<int>(outbox->Waiting(link.server->Login(), kWaitingShown).size());
   return outcome;
 }
 
