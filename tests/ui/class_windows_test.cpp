@@ -19,6 +19,7 @@
 #include "palomir/classroom/assignment_choices.h"
 #include "palomir/drill/texts.h"
 #include "palomir/storage/sqlite_history.h"
+#include "palomir/ui/class_link.h"
 #include "palomir/ui/class_session.h"
 #include "palomir/ui/class_window.h"
 #include "palomir/ui/connection_dialog.h"
@@ -26,6 +27,7 @@
 #include "palomir/ui/password_store.h"
 #include "palomir/ui/qt_text.h"
 #include "palomir/ui/teacher_window.h"
+#include "program_windows.h"
 
 namespace palomir::ui {
 namespace {
@@ -306,6 +308,30 @@ class ClassWindowsTest : public QObject {
     for (const classroom::AnswerRecord& record : held) sent.push_back(record.id);
     QCOMPARE(sent, given);
     QVERIFY(history.Waiting("ana_4a", 200).empty());
+  }
+
+  // The quiz gives each answer under the login set at the time, as the program links it.
+  void AnswersAreGivenUnderTheLoginSetWhenTheyWereGiven() {
+    testing::Windows w;
+    ClassWindow classWindow;
+    TeacherWindow teacherWindow;
+    QTemporaryDir folder;
+    FixedClock clock;
+    std::vector<classroom::AnswerRecord> held;
+    const bool failing = false;
+    MemoryPasswords passwords;
+    ClassSession session(w.own.settings, passwords, ScriptedConnector(held, failing),
+                         OutboxIn(folder.filePath(QStringLiteral("data")), clock));
+    LinkClassWindows(w.tenseWindow, w.quizWindow, classWindow, teacherWindow, session, {w.history, w.history, w.clock});
+    testing::ModalCloser closer;
+    w.random.Pick(Person::kYo, u"tener").Pick(Person::kTu, u"tener").Pick(Person::kEl, u"tener");
+    w.Start();
+    w.Type(QStringLiteral("tengo"));  // before any login: it stays on this computer
+    QCOMPARE(LogInNow(session, QStringLiteral("ana_4a"), QStringLiteral("pw"), false), std::nullopt);
+    w.Type(QStringLiteral("tienes"));
+    std::vector<std::string> logins;
+    w.history.ForEachAnswer([&logins](const drill::Answer& answer) { logins.push_back(answer.classLogin); });
+    QCOMPARE(logins, (std::vector<std::string>{"", "ana_4a"}));
   }
 
   void TheConnectionDialogWaitsThenSaysWhyALoginFailed() {
