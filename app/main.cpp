@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "palomir/classroom/class_server.h"
 #include "palomir/drill/clock.h"
@@ -103,8 +104,12 @@ int main(int argc, char* argv[]) {
   // The class on the school's server, once the learner has given it: the
   // answers wait in the history until it holds them.
   KeyringPasswordStore passwords;
-  ClassSession classSession(settings, passwords, palomir::classroom::ConnectClassServer,
-                            [&history]() -> palomir::drill::Outbox& { return history.Open(); });
+  // Its thread sends them through a connection of its own to the same file,
+  // opened there once the windows' one has checked and migrated it.
+  ClassSession classSession(
+      settings, passwords, palomir::classroom::ConnectClassServer, [&clock]() -> std::unique_ptr<Outbox> {
+        return std::make_unique<palomir::storage::SqliteHistory>(palomir::storage::HistoryFolder(), clock);
+      });
   ClassWindow classWindow;
   TeacherWindow teacherWindow;
   LinkClassWindows(tenseWindow, quizWindow, classWindow, teacherWindow, classSession, access);

@@ -17,11 +17,13 @@
 #include <vector>
 
 #include "palomir/classroom/administration.h"
+#include "palomir/classroom/class_results.h"
 #include "palomir/classroom/class_server.h"
 #include "palomir/classroom/csv.h"
 #include "palomir/classroom/login.h"
 #include "palomir/classroom/printable.h"
 #include "palomir/classroom/texts.h"
+#include "palomir/drill/rule_table.h"
 #include "palomir/drill/texts.h"
 #include "palomir/drill/verb_pool.h"
 #include "palomir/drill/verb_sets.h"
@@ -492,10 +494,6 @@ int Results(const Invocation& invocation) {
     std::cerr << kUsage << '\n';
     return 2;
   }
-  if (by == "rule") {
-    PrintError(text::kByRuleNotYet);
-    return 2;
-  }
   std::optional<classroom::AssignmentId> assignment;
   if (const auto id = invocation.Value("--assignment")) {
     const std::optional<int> number = Number(*id);
@@ -576,8 +574,16 @@ int Results(const Invocation& invocation) {
           .Text(form.verb)
           .Text(TenseName(form.tense))
           .Text(Pronoun(form.person))
+          .Text(classroom::RulesOfForm(form.verb, form.tense, form.person))
           .Number(form.misses)
           .Number(form.answers);
+    table.Print(csv);
+  } else if (by == "rule") {
+    auto answers = server.ClassAnswers(*classId, assignment);
+    if (!Fetched(answers, status)) return status;
+    Table table(text::kRuleColumns);
+    for (const classroom::RuleMisses& rule : classroom::MissesByRule(*answers))
+      table.Row().Text(palomir::drill::RuleAt(rule.rule).name).Number(rule.misses).Number(rule.answers);
     table.Print(csv);
   } else {
     auto answers = server.ClassAnswers(*classId, assignment);

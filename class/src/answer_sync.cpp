@@ -53,6 +53,7 @@ drill::Answer AnswerOf(const AnswerRecord& record) {
   answer.drill = drill::DrillKindOfCode(record.drillKind).value_or(drill::DrillKind::kTest);
   answer.id = record.id;
   answer.assignment = record.assignment;
+  answer.classLogin = record.pupil;
   return answer;
 }
 
@@ -77,7 +78,8 @@ SyncReport AnswerSync::SendWaiting() {
   SyncReport report;
   const std::string login = server_.Login();
   for (;;) {
-    const std::vector<drill::Answer> waiting = outbox_.Waiting(kBatchSize);
+    if (Stopped()) return report;
+    const std::vector<drill::Answer> waiting = outbox_.Waiting(login, kBatchSize);
     if (waiting.empty()) return report;
     std::vector<AnswerRecord> batch;
     batch.reserve(waiting.size());
@@ -121,6 +123,7 @@ SyncReport AnswerSync::ReadBack() {
   const std::string login = server_.Login();
   FetchCursor cursor = CursorOf(outbox_.ReadMark(login));
   for (;;) {
+    if (Stopped()) return report;
     auto page = server_.FetchAnswers(cursor, kPageSize);
     if (!page) {
       report.failure = page.error();

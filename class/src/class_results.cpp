@@ -1,9 +1,15 @@
 #include "palomir/classroom/class_results.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <tuple>
 
 #include "palomir/classroom/csv.h"
+#include "palomir/conjugate.h"
+#include "palomir/drill/rule_table.h"
+#include "palomir/drill/texts.h"
 
 namespace palomir::classroom {
 namespace {
@@ -19,6 +25,55 @@ std::string TimeText(Time time) {
 }
 
 }  // namespace
+
+std::u16string RulesOfForm(std::u16string_view verb, int tense, int person) {
+  const auto cellTense = TenseNumbered(tense);
+  const auto cellPerson = PersonNumbered(person);
+  if (!cellTense || !cellPerson || verb.empty()) return {};
+  const VerbConjugator conjugator{std::u16string(verb)};
+  const std::vector<drill::RuleId> rules = drill::RulesOfCell(conjugator, *cellPerson, *cellTense);
+  std::u16string names;
+  const auto add = [&names](drill::RuleId id) {
+    if (!names.empty()) names += u"; ";
+    names += drill::RuleAt(id).name;
+  };
+  for (drill::RuleId id : rules)
+    if (drill::RuleAt(id).kind != drill::RuleKind::kEndings) add(id);
+  if (names.empty() && !rules.empty()) add(rules.front());
+  return names;
+}
+
+std::vector<RuleMisses> MissesByRule(std::span<const AnswerRecord> answers) {
+  std::map<std::u16string, VerbConjugator> verbs;  // each verb analysed once
+  std::map<std::tuple<std::u16string, int, int>, std::vector<drill::RuleId>> cells;
+  std::map<drill::RuleId, RuleMisses> byRule;
+  for (const AnswerRecord& answer : answers) {
+    const auto tense = TenseNumbered(answer.tense);
+    const auto person = PersonNumbered(answer.person);
+    if (!tense || !person || answer.verb.empty()) continue;
+    auto cell = cells.find({answer.verb, answer.tense, answer.person});
+    if (cell == cells.end()) {
+      const VerbConjugator& verb = verbs.try_emplace(answer.verb, answer.verb).first->second;
+      cell =
+          cells.emplace(std::tuple{answer.verb, answer.tense, answer.person}, drill::RulesOfCell(verb, *person, *tense))
+              .first;
+    }
+    for (drill::RuleId id : cell->second) {
+      RuleMisses& counted = byRule[id];
+      counted.rule = id;
+      ++counted.answers;
+      if (!answer.right) ++counted.misses;
+    }
+  }
+  std::vector<RuleMisses> missed;
+  for (const auto& [id, counted] : byRule)
+    if (counted.misses > 0) missed.push_back(counted);
+  std::ranges::sort(missed, [](const RuleMisses& a, const RuleMisses& b) {
+    return std::tuple(-a.misses, drill::RuleAt(a.rule).order, a.rule) <
+           std::tuple(-b.misses, drill::RuleAt(b.rule).order, b.rule);
+  });
+  return missed;
+}
 
 ServerResult<std::vector<AssignmentResults>> ReadClassResults(ClassServer& server) {
   auto classes = server.Classes();
@@ -50,6 +105,16 @@ std::string ResultsCsv(const std::vector<AssignmentResults>& results, const std:
       csv.Text(assignment.className).Number(assignment.id).Text(DateText(assignment.settings.deadline));
       csv.Text(pupil.pupil).Number(pupil.answers).Number(pupil.right);
       csv.Text(pupil.last ? TimeText(*pupil.last) : std::string());
+      csv.Text(std::string()).Text(std::string()).Text(std::string());
+      csv.EndRow();
+    }
+    for (const FormMisses& form : result.missed) {
+      csv.Text(assignment.className).Number(assignment.id).Text(DateText(assignment.settings.deadline));
+      csv.Text(std::string()).Number(form.answers).Text(std::string()).Text(std::string());
+      const auto tense = TenseNumbered(form.tense);
+      const auto person = PersonNumbered(form.person);
+      csv.Text(tense && person ? drill::text::MissedFormText(form.verb, {*tense, *person}) : form.verb);
+      csv.Text(RulesOfForm(form.verb, form.tense, form.person)).Number(form.misses);
       csv.EndRow();
     }
   }

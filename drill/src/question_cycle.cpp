@@ -341,6 +341,7 @@ void QuestionCycle::Keep(const Question& asked, std::u16string typed, const Verd
                 verdict.mistake,  drill_};
   answer.id = AnswerId::Random();
   answer.assignment = assignment_;
+  answer.classLogin = classLogin_;
   // When it cannot be kept, the history says so once (TakeNotices) and the test goes on.
   RecordAnswer(history_, answer);
   if (source_) source_->Answered(answer);

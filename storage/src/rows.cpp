@@ -31,7 +31,7 @@ Person PersonAt(const QVariant& number) {
 bool InsertAnswer(QSqlQuery& query, const drill::Answer& answer, int outbox) {
   query.prepare(
       QStringLiteral("INSERT INTO answers (time, test, verb, tense, person, typed, expected, correct, kind, drill, "
-                     "answer_id, assignment, sent) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                     "answer_id, assignment, sent, class_login) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
                      "ON CONFLICT (answer_id) DO NOTHING"));
   query.addBindValue(Seconds(answer.time));
   query.addBindValue(static_cast<qint64>(answer.test));
@@ -48,6 +48,8 @@ bool InsertAnswer(QSqlQuery& query, const drill::Answer& answer, int outbox) {
   query.addBindValue(answer.assignment ? QVariant(static_cast<qint64>(*answer.assignment))
                                        : QVariant(QMetaType(QMetaType::LongLong)));
   query.addBindValue(outbox);
+  query.addBindValue(answer.classLogin.empty() ? QVariant(QMetaType(QMetaType::QString))
+                                               : QVariant(QString::fromStdString(answer.classLogin)));
   return query.exec();
 }
 
@@ -64,6 +66,7 @@ drill::Answer ReadAnswer(const QSqlQuery& query) {
   answer.drill = drill::DrillKindOfCode(query.value(9).toString().toStdString()).value_or(drill::DrillKind::kTest);
   answer.id = drill::AnswerId::Parse(query.value(10).toString().toStdString()).value_or(drill::AnswerId());
   if (!query.isNull(11)) answer.assignment = query.value(11).toLongLong();
+  answer.classLogin = query.value(12).toString().toStdString();
   return answer;
 }
 

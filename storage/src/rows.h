@@ -16,7 +16,7 @@ inline constexpr int kRefused = 2;
 
 // The columns ReadAnswer expects, in its order.
 inline constexpr char kAnswerColumns[] =
-    "time, test, verb, tense, person, typed, expected, correct, kind, drill, answer_id, assignment";
+    "time, test, verb, tense, person, typed, expected, correct, kind, drill, answer_id, assignment, class_login";
 // The columns ReadItemSchedule expects, in its order.
 inline constexpr char kScheduleColumns[] = "verb, tense, person, stability, difficulty, last_review, due";
 

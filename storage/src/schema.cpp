@@ -73,6 +73,18 @@ constexpr std::array<const char*, 7> kVersion4 = {
     "CREATE TABLE read_marks (login TEXT PRIMARY KEY, mark TEXT NOT NULL)",
 };
 
+// Version 5: the class login each answer was given under, so that the
+// outbox sends it under that login only. Answers kept before were given with
+// no class (they stay here), except those waiting for an assignment when a
+// single login has read from the server: that pupil's, as version 4 would
+// have sent them.
+constexpr std::array<const char*, 2> kVersion5 = {
+    "ALTER TABLE answers ADD COLUMN class_login TEXT",
+    "UPDATE answers SET class_login = (SELECT login FROM read_marks)"
+    " WHERE sent = 0 AND answer_id IS NOT NULL AND assignment IS NOT NULL"
+    " AND (SELECT count(*) FROM read_marks) = 1",
+};
+
 // The schedules the answers already given lead to, in the order they were
 // given. A one-off rebuild of data that files of version 1 lack: the only
 // place the history applies the drill's review policy itself, as the drill
@@ -98,11 +110,12 @@ bool ScheduleFromAnswers(QSqlQuery& query) {
   return true;
 }
 
-constexpr std::array<Migration, 4> kMigrations = {{
+constexpr std::array<Migration, 5> kMigrations = {{
     {1, kVersion1, nullptr},
     {2, kVersion2, ScheduleFromAnswers},
     {3, kVersion3, nullptr},
     {4, kVersion4, nullptr},
+    {5, kVersion5, nullptr},
 }};
 static_assert(kMigrations.back().version == kSchemaVersion);
 

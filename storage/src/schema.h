@@ -7,7 +7,7 @@
 
 namespace palomir::storage {
 
-inline constexpr int kSchemaVersion = 4;
+inline constexpr int kSchemaVersion = 5;
 
 enum class MigrationOutcome { kUpToDate, kNewer, kFailed };
 

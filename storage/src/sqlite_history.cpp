@@ -24,6 +24,9 @@ namespace {
 
 using drill::HistoryProblem;
 
+// Far longer than any write of the program takes.
+constexpr int kBusyTimeoutMilliseconds = 60'000;
+
 QString NewConnectionName() {
   static std::atomic<int> count{0};
   return QStringLiteral("palomir-history-%1").arg(++count);
@@ -97,6 +100,9 @@ void SqliteHistory::Open(const drill::Clock& clock) {
   const auto connect = [this] {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     db.setDatabaseName(path_);
+    // Another connection to the file (the class sync's thread) may be
+    // writing: a write waits for it rather than fail and lose an answer.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMilliseconds));
     connected_ = true;
     return OpenForWriting(db);
   };
@@ -292,13 +298,16 @@ bool SqliteHistory::InTransaction(Write write) {
   return false;
 }
 
-std::vector<drill::Answer> SqliteHistory::Waiting(std::size_t limit) const {
+std::vector<drill::Answer> SqliteHistory::Waiting(std::string_view login, std::size_t limit) const {
   std::vector<drill::Answer> waiting;
+  if (login.empty()) return waiting;
   ForEachRow(ConnectionName(),
-             QStringLiteral("SELECT %1 FROM answers WHERE sent = %2 AND answer_id IS NOT NULL ORDER BY id LIMIT ?")
+             QStringLiteral("SELECT %1 FROM answers WHERE sent = %2 AND answer_id IS NOT NULL AND class_login = ? "
+                            "ORDER BY id LIMIT ?")
                  .arg(QLatin1String(kAnswerColumns))
                  .arg(kWaiting),
-             {SqlLimit(limit)}, [&](const QSqlQuery& query) { waiting.push_back(ReadAnswer(query)); });
+             {QString::fromUtf8(login.data(), static_cast<qsizetype>(login.size())), SqlLimit(limit)},
+             [&](const QSqlQuery& query) { waiting.push_back(ReadAnswer(query)); });
   return waiting;
 }
 

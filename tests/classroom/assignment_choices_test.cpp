@@ -5,6 +5,7 @@
 #include "palomir/classroom/answer_sync.h"
 #include "palomir/classroom/assignment_choices.h"
 #include "palomir/classroom/class_results.h"
+#include "palomir/drill/rule_table.h"
 
 namespace palomir::classroom {
 namespace {
@@ -95,6 +96,7 @@ TEST(AnswerSyncValues, AnAnswerGoesToTheServerAndComesBackAsItWas) {
                        drill::DrillKind::kDictation};
   answer.id = AnswerId::Random();
   answer.assignment = 9;
+  answer.classLogin = "ana_4a";  // read back, it is still the pupil's
   const AnswerRecord record = RecordOf(answer, "ana_4a");
   EXPECT_EQ(record.pupil, "ana_4a");
   EXPECT_EQ(record.tense, 2);
@@ -118,11 +120,35 @@ TEST(ClassResultsTest, CsvHasAHeaderAndNeutralisesFormulas) {
   result.score.assignment.settings.deadline = year(2030) / 12 / 18;
   result.pupils = {{"ana_4a", 20, 18, std::chrono::sys_days{year(2030) / 12 / 16} + std::chrono::minutes{65}},
                    {"ben_4a", 3, 1, std::nullopt}};
+  // The forms most missed follow the pupils, with their rules, as the teacher's window shows them.
+  result.missed = {{u"tener", 0, 0, 4, 9}, {u"-x", 99, 0, 1, 2}};  // a tense no Palomir has: the verb alone
   const std::string csv = ResultsCsv({result}, {u"classe", u"devoir"});
   EXPECT_EQ(csv,
             "classe,devoir\r\n"
-            "\"'=HYPERLINK(\"\"http://x\"\")\",3,2030-12-18,ana_4a,20,18,2030-12-16 01:05:00\r\n"
-            "\"'=HYPERLINK(\"\"http://x\"\")\",3,2030-12-18,ben_4a,3,1,\r\n");
+            "\"'=HYPERLINK(\"\"http://x\"\")\",3,2030-12-18,ana_4a,20,18,2030-12-16 01:05:00,,,\r\n"
+            "\"'=HYPERLINK(\"\"http://x\"\")\",3,2030-12-18,ben_4a,3,1,,,,\r\n"
+            "\"'=HYPERLINK(\"\"http://x\"\")\",3,2030-12-18,,9,,,\"tener, Présent de l'indicatif, yo\","
+            "\"la 1re personne en -go (tengo, pongo)\",4\r\n"
+            "\"'=HYPERLINK(\"\"http://x\"\")\",3,2030-12-18,,2,,,'-x,,1\r\n");
+}
+
+TEST(ClassResultsTest, RulesCountEveryAnswerOfTheirFormsAndListTheMissedFirst) {
+  const auto answer = [](std::u16string verb, int tense, int person, bool right) {
+    AnswerRecord record;
+    record.verb = std::move(verb);
+    record.tense = tense;
+    record.person = person;
+    record.right = right;
+    return record;
+  };
+  const std::vector<AnswerRecord> answers = {answer(u"tener", 0, 0, false), answer(u"tener", 0, 0, false),
+                                             answer(u"venir", 0, 0, true), answer(u"hablar", 0, 1, true),
+                                             answer(u"tener", 99, 0, false)};  // a tense no Palomir has: left out
+  // tengo misses its -er ending and its -go twice; vengo shares the -go, right; hablas misses nothing.
+  const std::vector<RuleMisses> expected = {{*drill::RuleOfCode("ending.present.er"), 2, 2},
+                                            {*drill::RuleOfCode("yo.go"), 2, 3}};
+  EXPECT_EQ(MissesByRule(answers), expected);
+  EXPECT_TRUE(MissesByRule({}).empty());
 }
 
 }  // namespace

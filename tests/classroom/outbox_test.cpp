@@ -83,8 +83,10 @@ class OutboxTest : public ClassroomTest {
     return std::make_unique<SqliteHistory>(Folder(computer), clock_);
   }
 
-  // `count` answers given on this computer, the odd ones for 4A's assignment.
-  std::vector<Answer> Give(SqliteHistory& history, int count, std::u16string verb = u"hablar") {
+  // `count` answers given on this computer under `login` (ana's unless
+  // told; empty, with no class login), the odd ones for 4A's assignment.
+  std::vector<Answer> Give(SqliteHistory& history, int count, std::u16string verb = u"hablar",
+                           std::optional<std::string> login = std::nullopt) {
     std::vector<Answer> given;
     const drill::TestId test = history.BeginTest();
     for (int i = 0; i < count; ++i) {
@@ -92,6 +94,7 @@ class OutboxTest : public ClassroomTest {
                     u"hablo",   u"hablo", i % 3 != 0};
       answer.id = drill::AnswerId::Random();
       if (i % 2 == 1) answer.assignment = assignment4A;
+      answer.classLogin = login.value_or(Login("ana"));
       EXPECT_TRUE(drill::RecordAnswer(history, answer));
       given.push_back(answer);
       clock_.now += std::chrono::seconds(5);
@@ -130,7 +133,7 @@ std::vector<drill::AnswerId> IdsOf(const std::vector<Answer>& answers) {
 TEST_F(OutboxTest, WaitingAnswersGoInTheOrderGivenOnceEach) {
   auto history = Computer(QStringLiteral("school"));
   const auto given = Give(*history, 7);
-  EXPECT_EQ(IdsOf(history->Waiting(100)), IdsOf(given));
+  EXPECT_EQ(IdsOf(history->Waiting(Login("ana"), 100)), IdsOf(given));
 
   auto server = ConnectAs("ana");
   AnswerSync sync(*server, *history);
@@ -138,7 +141,7 @@ TEST_F(OutboxTest, WaitingAnswersGoInTheOrderGivenOnceEach) {
   EXPECT_TRUE(first.Complete());
   EXPECT_EQ(first.sent, 7u);
   EXPECT_EQ(first.received, 0u);  // its own answers come back and are known
-  EXPECT_TRUE(history->Waiting(100).empty());
+  EXPECT_TRUE(history->Waiting(Login("ana"), 100).empty());
   EXPECT_EQ(sync.Run().sent, 0u);
 
   auto read = server->FetchAnswers({}, 100);
@@ -162,12 +165,12 @@ TEST_F(OutboxTest, TheServerStoppedInTheMiddleOfASendLosesNothing) {
   ASSERT_TRUE(cut.failure);
   EXPECT_EQ(cut.failure->error, ServerError::kConnectionLost) << cut.failure->detail;
   EXPECT_EQ(cut.sent, 50u);
-  EXPECT_EQ(history->Waiting(1000).size(), 70u);
+  EXPECT_EQ(history->Waiting(Login("ana"), 1000).size(), 70u);
 
   const SyncReport again = sync.Run();
   EXPECT_TRUE(again.Complete());
   EXPECT_EQ(again.sent, 70u);
-  EXPECT_TRUE(history->Waiting(1000).empty());
+  EXPECT_TRUE(history->Waiting(Login("ana"), 1000).empty());
   ExpectOnServerOnce(given);
 }
 
@@ -182,12 +185,12 @@ TEST_F(OutboxTest, AReplyLostAfterTheCommitIsSentAgainAndStoresNothingTwice) {
   AnswerSync sync(server, *history);
   const SyncReport lost = sync.Run();
   EXPECT_FALSE(lost.Complete());
-  EXPECT_EQ(history->Waiting(1000).size(), 60u);  // nothing known held: all wait
+  EXPECT_EQ(history->Waiting(Login("ana"), 1000).size(), 60u);  // nothing known held: all wait
 
   const SyncReport again = sync.Run();
   EXPECT_TRUE(again.Complete());
   EXPECT_EQ(again.sent, 60u);  // the first 50 already stored, the rest now
-  EXPECT_TRUE(history->Waiting(1000).empty());
+  EXPECT_TRUE(history->Waiting(Login("ana"), 1000).empty());
   ExpectOnServerOnce(given);
 }
 
@@ -213,14 +216,47 @@ TEST_F(OutboxTest, AProgramKilledWhileSendingLosesNothing) {
       ::testing::KilledBySignal(SIGKILL), "");
 
   auto history = Computer(QStringLiteral("school"));
-  EXPECT_EQ(history->Waiting(1000).size(), 70u);
+  EXPECT_EQ(history->Waiting(Login("ana"), 1000).size(), 70u);
   ExpectOnServerOnce(std::vector<Answer>(given.begin(), given.begin() + 100));
   auto server = ConnectAs("ana");
   const SyncReport resumed = AnswerSync(*server, *history).Run();
   EXPECT_TRUE(resumed.Complete());
-  EXPECT_TRUE(history->Waiting(1000).empty());
+  EXPECT_TRUE(history->Waiting(Login("ana"), 1000).empty());
   ExpectOnServerOnce(given);
   EXPECT_EQ(IdsIn(*history).size(), given.size());
+}
+
+TEST_F(OutboxTest, TwoPupilsOnOneComputerEachSendTheirOwnAnswersOnly) {
+  auto shared = Computer(QStringLiteral("shared"));
+  const std::vector<Answer> beforeAnyLogin = Give(*shared, 2, u"ser", std::string());
+  const std::vector<Answer> anas = Give(*shared, 3, u"tener", Login("ana"));
+  const std::vector<Answer> bens = Give(*shared, 2, u"poder", Login("ben"));
+
+  auto asBen = ConnectAs("ben");
+  const SyncReport ben = AnswerSync(*asBen, *shared).Run();
+  EXPECT_TRUE(ben.Complete());
+  EXPECT_EQ(ben.sent, 2u);
+  EXPECT_EQ(IdsOf(shared->Waiting(Login("ana"), 10)), IdsOf(anas));  // ana's wait for her
+  auto asAna = ConnectAs("ana");
+  const SyncReport ana = AnswerSync(*asAna, *shared).Run();
+  EXPECT_TRUE(ana.Complete());
+  EXPECT_EQ(ana.sent, 3u);
+  EXPECT_EQ(ana.received, 0u);  // her own, back from the server, are here already
+  EXPECT_EQ(ana.refused + ben.refused, 0u);
+
+  // Each under their own name; what was given before any login stays here.
+  std::vector<AnswerRecord> records;
+  for (const Answer& answer : anas) records.push_back(RecordOf(answer, Login("ana")));
+  for (const Answer& answer : bens) records.push_back(RecordOf(answer, Login("ben")));
+  EXPECT_EQ(StoredCount(records), 5);
+  auto superuser = SqlAsSuperuser();
+  EXPECT_EQ(superuser->RowCount(QStringLiteral("SELECT * FROM palomir.answers")), 5);
+  EXPECT_EQ(superuser->RowCount(QStringLiteral("SELECT * FROM palomir.answers WHERE pupil = ?"),
+                                {QString::fromStdString(Login("ben"))}),
+            2);
+  EXPECT_EQ(IdsIn(*shared).size(), beforeAnyLogin.size() + anas.size() + bens.size());
+  for (const std::string& login : {std::string(), Login("ana"), Login("ben")})
+    EXPECT_TRUE(shared->Waiting(login, 10).empty()) << login;
 }
 
 TEST_F(OutboxTest, TwoComputersOfOnePupilEndWithEveryAnswerOnceEach) {
@@ -247,8 +283,8 @@ TEST_F(OutboxTest, TwoComputersOfOnePupilEndWithEveryAnswerOnceEach) {
   const drill::Item tener{u"tener", Tense::kPresentIndicative, Person::kYo};
   ASSERT_TRUE(home->Schedule(tener));
   EXPECT_EQ(home->Schedule(tener)->due, school->Schedule(tener)->due);
-  EXPECT_TRUE(school->Waiting(10).empty());
-  EXPECT_TRUE(home->Waiting(10).empty());
+  EXPECT_TRUE(school->Waiting(Login("ana"), 10).empty());
+  EXPECT_TRUE(home->Waiting(Login("ana"), 10).empty());
 }
 
 }  // namespace

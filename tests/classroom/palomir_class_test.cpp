@@ -120,6 +120,18 @@ TEST_F(PalomirClassTest, SetsUpAClassThatItsPupilsAndTeacherUse) {
   EXPECT_EQ(table.out.find('\x1b'), std::string::npos);
   EXPECT_NE(table.out.find("␛[2Jfui"), std::string::npos) << table.out;
 
+  // The forms most missed with their rules, as the teacher's window shows them; the rules missed.
+  const ToolRun forms = Command(Args({"results", "4e B", "--by", "form", "--csv"}), Login("garcia"), teacherPassword);
+  ASSERT_EQ(forms.status, 0) << forms.err;
+  EXPECT_EQ(forms.out.substr(0, forms.out.find("\r\n")), "verbe,temps,personne,règles,fautes,réponses");
+  EXPECT_NE(forms.out.find("\r\ntener,Présent de l'indicatif,yo,\"la 1re personne en -go (tengo, pongo)\",1,2\r\n"),
+            std::string::npos)
+      << forms.out;
+  const ToolRun rules = Command(Args({"results", "4e B", "--by", "rule", "--csv"}), Login("garcia"), teacherPassword);
+  ASSERT_EQ(rules.status, 0) << rules.err;
+  EXPECT_EQ(rules.out.substr(0, rules.out.find("\r\n")), "règle,fautes,réponses");
+  EXPECT_NE(rules.out.find("\r\n\"la 1re personne en -go (tengo, pongo)\",1,2\r\n"), std::string::npos) << rules.out;
+
   const ToolRun mistakes = Command(Args({"results", "4e B", "--by", "mistake", "--assignment", std::to_string(id)}),
                                    Login("garcia"), teacherPassword);
   ASSERT_EQ(mistakes.status, 0) << mistakes.err;
@@ -155,7 +167,7 @@ TEST_F(PalomirClassTest, RefusesInFrenchAndSaysWhy) {
         "strict", "--variety", "espagne", "--deadline", "2030-01-01"},
        2,
        "usage: palomir-class"},
-      {{"results", "4A", "--by", "rule"}, 2, "les résultats par règle ne sont pas encore disponibles"},
+      {{"results", "4A", "--by", "verb"}, 2, "usage: palomir-class"},
       {{"results", "4A", "--assignment", "99"}, 1, "aucun devoir 99 dans la classe « 4A »"},
       {{"results", "4A", "--teacher", "x"}, 2, "usage: palomir-class"},
       {{"class", "remove", "4A"}, 2, "usage: palomir-class"},

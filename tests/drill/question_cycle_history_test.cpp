@@ -184,6 +184,7 @@ TEST_F(RememberingCycle, RefaireMesErreursAsksTheMissedQuestionsAgainOneEach) {
       {0, kEllos, u"dormir", u"duermen"},
   };
   for (const Round& round : rounds) random.Draw(2, round.tense).Pick(round.person, round.verb);
+  cycle.SetClassLogin("ana_4a");  // the answers are the class login's
   Start(choices);
   std::vector<Shown> missed;
   for (const Round& round : rounds) {
@@ -197,6 +198,7 @@ TEST_F(RememberingCycle, RefaireMesErreursAsksTheMissedQuestionsAgainOneEach) {
   EXPECT_EQ(cycle.Answers().back().answer.assignment, std::optional<AssignmentNumber>(7));
   EXPECT_EQ(history.TestAnswers(cycle.Answers().front().answer.test).back().assignment,
             std::optional<AssignmentNumber>(7));
+  EXPECT_EQ(history.TestAnswers(cycle.Answers().front().answer.test).back().classLogin, "ana_4a");
   EXPECT_EQ(missed[0].note, u"Avec le pronom, soudé à la fin : …te");
 
   ASSERT_TRUE(cycle.ChooseMisses());

@@ -16,9 +16,10 @@ using drill::Answer;
 using drill::AnswerId;
 using palomir::testing::Utc;
 
-Answer Given(drill::Time time, std::u16string verb, Person person, bool right) {
+Answer Given(drill::Time time, std::u16string verb, Person person, bool right, std::string login = "ana") {
   Answer answer{time, 1, {std::move(verb), kPresentIndicative, person}, u"x", u"y", right, {}};
   answer.id = AnswerId::Random();
+  answer.classLogin = std::move(login);
   return answer;
 }
 
@@ -46,7 +47,7 @@ constexpr const char* kThirdVersion[] = {
     "PRAGMA user_version = 3",
 };
 
-TEST_F(StorageTest, AnswersKeptBeforeTheOutboxGetIdsAndWaitToBeSent) {
+TEST_F(StorageTest, AnswersKeptBeforeTheOutboxGetIdsAndStayHere) {
   ASSERT_TRUE(QDir().mkpath(Folder()));
   {
     FileConnection file(FilePath());
@@ -54,7 +55,8 @@ TEST_F(StorageTest, AnswersKeptBeforeTheOutboxGetIdsAndWaitToBeSent) {
   }
   const auto history = Open();
   EXPECT_TRUE(history->IsRecording());
-  const std::vector<Answer> waiting = history->Waiting(10);
+  std::vector<Answer> waiting;
+  history->ForEachAnswer([&waiting](const Answer& answer) { waiting.push_back(answer); });
   ASSERT_EQ(waiting.size(), 3u);
   std::set<std::string> ids;
   for (const Answer& answer : waiting) {
@@ -69,9 +71,69 @@ TEST_F(StorageTest, AnswersKeptBeforeTheOutboxGetIdsAndWaitToBeSent) {
   EXPECT_EQ(waiting[1].item.verb, u"tener");
   EXPECT_EQ(waiting[1].drill, drill::DrillKind::kDictation);
   EXPECT_FALSE(waiting[0].assignment);
+  // Given before any class: no class login, never sent.
+  EXPECT_EQ(waiting[0].classLogin, "");
+  EXPECT_TRUE(history->Waiting("ana", 10).empty());
   EXPECT_EQ(history->TestAnswers(1).size(), 2u);
   FileConnection file(FilePath());
-  EXPECT_EQ(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 4);
+  EXPECT_EQ(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 5);
+}
+
+// A file of schema version 4, the outbox without logins: one pupil has read
+// from the server; two answers wait, one of them for an assignment.
+constexpr const char* kFourthVersion[] = {
+    "CREATE TABLE answers (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, test INTEGER NOT NULL,"
+    " verb TEXT NOT NULL, tense INTEGER NOT NULL, person INTEGER NOT NULL, typed TEXT NOT NULL,"
+    " expected TEXT NOT NULL, correct INTEGER NOT NULL, kind TEXT NOT NULL DEFAULT '',"
+    " drill TEXT NOT NULL DEFAULT 'test', answer_id TEXT, assignment INTEGER, sent INTEGER NOT NULL DEFAULT 0)",
+    "CREATE INDEX answers_by_test ON answers (test)",
+    "CREATE UNIQUE INDEX answers_by_answer_id ON answers (answer_id)",
+    "CREATE INDEX answers_waiting ON answers (id) WHERE sent = 0",
+    "CREATE TABLE schedule (verb TEXT NOT NULL, tense INTEGER NOT NULL, person INTEGER NOT NULL,"
+    " stability REAL NOT NULL, difficulty REAL NOT NULL, last_review INTEGER NOT NULL, due INTEGER NOT NULL,"
+    " PRIMARY KEY (verb, tense, person)) WITHOUT ROWID",
+    "CREATE INDEX schedule_by_due ON schedule (due)",
+    "CREATE TABLE read_marks (login TEXT PRIMARY KEY, mark TEXT NOT NULL)",
+    "INSERT INTO read_marks VALUES ('ana_4a', '12:0:0')",
+    "INSERT INTO answers (time, test, verb, tense, person, typed, expected, correct, kind, drill, answer_id,"
+    " assignment, sent) VALUES"
+    " (1711792800, 1, 'pensar', 0, 0, 'pienso', 'pienso', 1, '', 'test', '6f1c1b4e-1d2a-4b3c-8d4e-5f6a7b8c9d0e',"
+    " NULL, 0),"
+    " (1711792830, 2, 'tener', 0, 0, 'tengo', 'tengo', 1, '', 'test', '0a1b2c3d-4e5f-4a6b-9c8d-7e6f5a4b3c2d', 9,"
+    " 0),"
+    " (1711792860, 2, 'ser', 0, 0, 'soy', 'soy', 1, '', 'test', '1b2c3d4e-5f6a-4b7c-8d9e-0f1a2b3c4d5e', 9, 1)",
+    "PRAGMA user_version = 4",
+};
+
+TEST_F(StorageTest, AnOutboxOfVersionFourSendsAnAssignmentsAnswersUnderTheOnePupilThatRead) {
+  ASSERT_TRUE(QDir().mkpath(Folder()));
+  {
+    FileConnection file(FilePath());
+    for (const char* statement : kFourthVersion) file.Value(QString::fromUtf8(statement));
+  }
+  const auto history = Open();
+  EXPECT_TRUE(history->IsRecording());
+  const std::vector<Answer> waiting = history->Waiting("ana_4a", 10);
+  ASSERT_EQ(waiting.size(), 1u);
+  EXPECT_EQ(waiting[0].item.verb, u"tener");  // for the assignment; the free practice may predate the login
+  EXPECT_EQ(waiting[0].classLogin, "ana_4a");
+  EXPECT_TRUE(history->Waiting("ben_4a", 10).empty());
+  FileConnection file(FilePath());
+  EXPECT_EQ(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 5);
+}
+
+// One data folder, two pupils in turn, and practice before either logged in.
+TEST_F(StorageTest, EachAnswerWaitsForTheLoginItWasGivenUnder) {
+  const auto history = Open();
+  const std::vector<Answer> given = {Given(Utc(2030, 1, 1, 9), u"ser", kYo, true, ""),
+                                     Given(Utc(2030, 1, 1, 10), u"tener", kYo, true, "ana_4a"),
+                                     Given(Utc(2030, 1, 1, 11), u"poder", kYo, false, "ben_4a"),
+                                     Given(Utc(2030, 1, 1, 12), u"ir", kTu, true, "ana_4a")};
+  for (const Answer& answer : given) ASSERT_TRUE(drill::RecordAnswer(*history, answer));
+  EXPECT_EQ(history->Waiting("ana_4a", 10), (std::vector<Answer>{given[1], given[3]}));
+  EXPECT_EQ(history->Waiting("ben_4a", 10), std::vector<Answer>{given[2]});
+  EXPECT_TRUE(history->Waiting("", 10).empty());
+  EXPECT_TRUE(history->Waiting("cleo_4b", 10).empty());
 }
 
 TEST_F(StorageTest, SettledAnswersWaitNoLongerAndStayInTheHistory) {
@@ -86,18 +148,18 @@ TEST_F(StorageTest, SettledAnswersWaitNoLongerAndStayInTheHistory) {
   unnamed.id = AnswerId();  // kept here only
   ASSERT_TRUE(drill::RecordAnswer(*history, unnamed));
 
-  EXPECT_EQ(history->Waiting(10), given);
-  EXPECT_EQ(IdsOf(history->Waiting(2)), IdsOf({given[0], given[1]}));
+  EXPECT_EQ(history->Waiting("ana", 10), given);
+  EXPECT_EQ(IdsOf(history->Waiting("ana", 2)), IdsOf({given[0], given[1]}));
   EXPECT_TRUE(history->Settle(std::vector{given[0].id, given[2].id}, drill::Settled::kHeld));
   EXPECT_TRUE(history->Settle(std::vector{given[1].id}, drill::Settled::kRefused));
-  EXPECT_EQ(history->Waiting(10), std::vector<Answer>{given[3]});
+  EXPECT_EQ(history->Waiting("ana", 10), std::vector<Answer>{given[3]});
   EXPECT_EQ(AnswerCount(*history), 5);
 
   // Kept across openings, read marks too.
   EXPECT_TRUE(history->SetReadMark("ana", "12:0:0"));
   EXPECT_TRUE(history->SetReadMark("ana", "15:3:9"));
   const auto reopened = Open();
-  EXPECT_EQ(reopened->Waiting(10), std::vector<Answer>{given[3]});
+  EXPECT_EQ(reopened->Waiting("ana", 10), std::vector<Answer>{given[3]});
   EXPECT_EQ(reopened->ReadMark("ana"), "15:3:9");
   EXPECT_EQ(reopened->ReadMark("ben"), "");
 }
@@ -116,7 +178,7 @@ TEST_F(StorageTest, AnswersFromAnotherComputerMergeOnceAndReschedule) {
   EXPECT_EQ(history->Merge(there), 0u);              // read back twice: kept once
   EXPECT_EQ(history->Merge(std::vector{here}), 0u);  // its own answer, back from the server
   EXPECT_EQ(AnswerCount(*history), 3);
-  EXPECT_EQ(IdsOf(history->Waiting(10)), IdsOf({here}));  // merged answers are held already
+  EXPECT_EQ(IdsOf(history->Waiting("ana", 10)), IdsOf({here}));  // merged answers are held already
 
   // The schedule is what the three lead to, in the order they were given.
   std::optional<drill::ReviewState> expected;

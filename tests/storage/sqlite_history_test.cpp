@@ -31,7 +31,7 @@ TEST_F(StorageTest, AnswersAndSchedulesAreKeptAcrossOpenings) {
 
   FileConnection file(FilePath());
   EXPECT_EQ(file.Value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
-  EXPECT_EQ(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 4);
+  EXPECT_EQ(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 5);
 }
 
 struct FolderCase {
@@ -122,7 +122,7 @@ TEST_F(StorageTest, AFileOfTheFirstVersionIsBroughtUpToDateWithItsSchedules) {
   EXPECT_TRUE(drill::RecordAnswer(*history, diagnosed));
   EXPECT_EQ(history->TestAnswers(3), std::vector<Answer>{diagnosed});
   FileConnection file(FilePath());
-  EXPECT_EQ(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 4);
+  EXPECT_EQ(file.Value(QStringLiteral("PRAGMA user_version")).toInt(), 5);
   EXPECT_EQ(file.Value(QStringLiteral("SELECT kind FROM answers WHERE test = 3")).toString(),
             QStringLiteral("stem-change"));
   EXPECT_EQ(file.Value(QStringLiteral("SELECT drill FROM answers WHERE test = 3")).toString(),

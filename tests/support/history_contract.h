@@ -65,8 +65,9 @@ TYPED_TEST_P(HistoryContract, AnswersReadBackByTestAsGiven) {
   this->RecordAll(firstTest);
   const TestId second = history.BeginTest();
   EXPECT_GT(second, first);
-  const Answer other = this->Given(this->t0 + std::chrono::minutes{5}, second,
-                                   {u"irse", Tense::kPreterite, Person::kEllos}, true, u"se fueron", u"se fueron");
+  Answer other = this->Given(this->t0 + std::chrono::minutes{5}, second, {u"irse", Tense::kPreterite, Person::kEllos},
+                             true, u"se fueron", u"se fueron");
+  other.classLogin = "ana_4a";  // given under a class login: it reads back with it
   this->RecordAll({other});
 
   EXPECT_EQ(history.TestAnswers(first), firstTest);

@@ -23,6 +23,8 @@
 //                             "Thème": a French form to put into Spanish, an answer in a neighbouring tense
 //   class.png                 "Ma classe" with three assignments, for a teacher's login
 //   class-connection.png      the connection to the class server
+//   class-connecting.png      the same while it connects
+//   class-login-refused.png   and when the server refused the login
 //   teacher.png               the teacher's window: scores, pupils, the forms most missed
 // The history is three weeks of tests (fixture_history.h), held in memory; the
 // verbs' meanings come from apertium-fr-es, Qt's own texts from its French catalogue.
@@ -112,6 +114,11 @@ bool RenderClassWindows(const QDir& folder) {
   ConnectionDialog connection(QStringLiteral("postgresql://serveur.college.fr/palomir?sslmode=verify-full"),
                               QStringLiteral("ana_4a"));
   saved = Save(connection, folder, "class-connection.png") && saved;
+  connection.ShowConnecting(ToQString(text::kConnecting));
+  saved = Save(connection, folder, "class-connecting.png") && saved;
+  connection.ShowFailure(
+      ToQString(text::kClassServerErrors[static_cast<std::size_t>(classroom::ServerError::kCredentialsRefused)]));
+  saved = Save(connection, folder, "class-login-refused.png") && saved;
 
   std::vector<classroom::AssignmentResults> results(2);
   results[0].score = {assignments[0], 24, 19, 17, 402, 301};

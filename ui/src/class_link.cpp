@@ -5,7 +5,6 @@
 #include "palomir/ui/class_session.h"
 #include "palomir/ui/class_window.h"
 #include "palomir/ui/connection_dialog.h"
-#include "palomir/ui/message_box.h"
 #include "palomir/ui/qt_text.h"
 #include "palomir/ui/quiz_window.h"
 #include "palomir/ui/teacher_window.h"
@@ -13,18 +12,9 @@
 
 namespace palomir::ui {
 void RefreshClassWindow(ClassWindow& classWindow, ClassSession& session) {
-  classroom::ClassServer* server = session.Server();
-  if (server == nullptr) {
-    classWindow.ShowStatus(session.Status());
-    return;
-  }
-  session.Sync();
   classWindow.ShowStatus(session.Status());
-  if (auto assignments = server->Assignments()) classWindow.ShowAssignments(*assignments);
-  bool teacher = false;
-  if (auto classes = server->Classes())
-    for (const classroom::ClassInfo& info : *classes) teacher = teacher || info.teacher == server->Login();
-  classWindow.ShowTeacher(teacher);
+  // The assignments follow by ClassRead, once the session's thread has them.
+  session.ReadClass();
 }
 
 void LinkClassWindows(TenseWindow& tenseWindow, QuizWindow& quizWindow, ClassWindow& classWindow,
@@ -37,11 +27,23 @@ void LinkClassWindows(TenseWindow& tenseWindow, QuizWindow& quizWindow, ClassWin
   });
   QObject::connect(&classWindow, &ClassWindow::ConnectRequested, &classWindow, [&classWindow, &session] {
     ConnectionDialog dialog(session.Address(), session.Login(), &classWindow);
-    if (dialog.exec() != QDialog::Accepted) return;
-    if (const auto error = session.LogIn(dialog.Address(), dialog.Login(), dialog.Password(), dialog.Remember()))
-      ShowModalMessage(&classWindow, FromQString(ServerErrorText(*error)));
-    RefreshClassWindow(classWindow, session);
+    QObject::connect(&dialog, &ConnectionDialog::LogInRequested, &dialog, [&dialog, &session] {
+      session.LogIn(dialog.Address(), dialog.Login(), dialog.Password(), dialog.Remember());
+      dialog.ShowConnecting(session.Status());
+    });
+    QObject::connect(&session, &ClassSession::LoggedIn, &dialog,
+                     [&dialog](std::optional<classroom::ServerError> error) {
+                       if (error) dialog.ShowFailure(ServerErrorText(*error));
+                       else dialog.accept();
+                     });
+    if (dialog.exec() == QDialog::Accepted) RefreshClassWindow(classWindow, session);
   });
+  // Each answer is given under the class login set at the time, sent under it alone.
+  quizWindow.SetClassLogin(session.Login().toStdString());
+  QObject::connect(&session, &ClassSession::LoggedIn, &quizWindow,
+                   [&quizWindow, &session](std::optional<classroom::ServerError> error) {
+                     if (!error) quizWindow.SetClassLogin(session.Login().toStdString());
+                   });
   QObject::connect(&classWindow, &ClassWindow::AssignmentRequested, &quizWindow,
                    [&tenseWindow, &quizWindow, &classWindow](const drill::PracticeChoices& choices) {
                      if (!quizWindow.Choose(choices)) return;
@@ -49,19 +51,24 @@ void LinkClassWindows(TenseWindow& tenseWindow, QuizWindow& quizWindow, ClassWin
                      tenseWindow.hide();
                      quizWindow.show();
                    });
-  QObject::connect(&classWindow, &ClassWindow::ResultsRequested, &teacherWindow, [&teacherWindow, &session] {
-    classroom::ClassServer* server = session.Server();
-    if (server == nullptr) return;
-    auto results = classroom::ReadClassResults(*server);
-    if (results) {
-      teacherWindow.ShowStatus({});
-      teacherWindow.ShowResults(std::move(*results));
-    } else {
-      teacherWindow.ShowStatus(ServerErrorText(results.error().error));
-    }
-    teacherWindow.show();
-    teacherWindow.raise();
-  });
+  QObject::connect(&session, &ClassSession::ClassRead, &classWindow,
+                   [&classWindow](const std::vector<classroom::Assignment>& assignments, bool teacher) {
+                     classWindow.ShowAssignments(assignments);
+                     classWindow.ShowTeacher(teacher);
+                   });
+  QObject::connect(&classWindow, &ClassWindow::ResultsRequested, &teacherWindow, [&session] { session.ReadResults(); });
+  QObject::connect(&session, &ClassSession::ResultsRead, &teacherWindow,
+                   [&teacherWindow](const std::vector<classroom::AssignmentResults>& results,
+                                    std::optional<classroom::ServerError> failure) {
+                     if (failure) {
+                       teacherWindow.ShowStatus(ServerErrorText(*failure));
+                     } else {
+                       teacherWindow.ShowStatus({});
+                       teacherWindow.ShowResults(results);
+                     }
+                     teacherWindow.show();
+                     teacherWindow.raise();
+                   });
   QObject::connect(&session, &ClassSession::StatusChanged, &classWindow, &ClassWindow::ShowStatus);
   QObject::connect(&session, &ClassSession::HistoryChanged, &tenseWindow,
                    [&tenseWindow, history] { ShowDueToday(tenseWindow, history); });

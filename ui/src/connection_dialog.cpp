@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -49,12 +50,18 @@ ConnectionDialog::ConnectionDialog(const QString& address, const QString& login,
   form->addRow(ToQString(text::kLoginLabel), LoginBox);
   form->addRow(ToQString(text::kPasswordLabel), PasswordBox);
   form->addRow(QString(), RememberBox);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  StatusLabel = new QLabel(this);
+  StatusLabel->setObjectName(object_name::kConnectionStatus);
+  StatusLabel->setTextFormat(Qt::PlainText);  // it may quote the server
+  StatusLabel->setWordWrap(true);
+  StatusLabel->hide();
+  Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(Buttons, &QDialogButtonBox::accepted, this, &ConnectionDialog::LogInRequested);
+  connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* column = new QVBoxLayout(this);
   column->addLayout(form);
-  column->addWidget(buttons);
+  column->addWidget(StatusLabel);
+  column->addWidget(Buttons);
 
   ReadyForKeyboard(*this);
   (address.isEmpty() ? AddressBox : login.isEmpty() ? LoginBox : PasswordBox)->setFocus(Qt::OtherFocusReason);
@@ -64,5 +71,27 @@ QString ConnectionDialog::Address() const { return AddressBox->text().trimmed();
 QString ConnectionDialog::Login() const { return LoginBox->text().trimmed(); }
 QString ConnectionDialog::Password() const { return PasswordBox->text(); }
 bool ConnectionDialog::Remember() const { return RememberBox->isChecked(); }
+
+void ConnectionDialog::ShowConnecting(const QString& status) {
+  StatusLabel->setText(status);
+  StatusLabel->show();
+  SetWaiting(true);
+}
+
+void ConnectionDialog::ShowFailure(const QString& reason) {
+  StatusLabel->setText(reason);
+  StatusLabel->show();
+  SetWaiting(false);
+  PasswordBox->setFocus(Qt::OtherFocusReason);
+  PasswordBox->selectAll();
+}
+
+void ConnectionDialog::SetWaiting(bool waiting) {
+  for (QWidget* field : {static_cast<QWidget*>(AddressBox), static_cast<QWidget*>(LoginBox),
+                         static_cast<QWidget*>(PasswordBox), static_cast<QWidget*>(RememberBox)})
+    field->setEnabled(!waiting);
+  Buttons->button(QDialogButtonBox::Ok)->setEnabled(!waiting);
+  if (waiting) Buttons->button(QDialogButtonBox::Cancel)->setFocus(Qt::OtherFocusReason);
+}
 
 }  // namespace palomir::ui

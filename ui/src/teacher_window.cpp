@@ -15,8 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "palomir/conjugate.h"
-#include "palomir/drill/rule_table.h"
+#include "palomir/classroom/class_results.h"
 #include "palomir/drill/texts.h"
 #include "palomir/ui/class_window.h"
 #include "palomir/ui/keyboard.h"
@@ -80,16 +79,7 @@ QString TimeText(const std::optional<classroom::Time>& time) {
 }  // namespace
 
 QString RulesOfForm(const std::u16string& verb, int tense, int person) {
-  const auto cellTense = TenseNumbered(tense);
-  const auto cellPerson = PersonNumbered(person);
-  if (!cellTense || !cellPerson || verb.empty()) return {};
-  const VerbConjugator conjugator(verb);
-  const std::vector<drill::RuleId> rules = drill::RulesOfCell(conjugator, *cellPerson, *cellTense);
-  QStringList names;
-  for (drill::RuleId id : rules)
-    if (drill::RuleAt(id).kind != drill::RuleKind::kEndings) names << QString::fromStdU16String(drill::RuleAt(id).name);
-  if (names.isEmpty() && !rules.empty()) names << QString::fromStdU16String(drill::RuleAt(rules.front()).name);
-  return names.join(QStringLiteral("; "));
+  return QString::fromStdU16String(classroom::RulesOfForm(verb, tense, person));
 }
 
 TeacherWindow::TeacherWindow(QWidget* parent) : QWidget(parent, Qt::Window) {

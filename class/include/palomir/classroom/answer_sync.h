@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -38,10 +39,16 @@ class AnswerSync {
   SyncReport ReadBack();
   // Both, sending first.
   SyncReport Run();
+  // Asked before each batch and each page: true ends the work there, what is
+  // left waiting for the next time.
+  void StopWhen(std::function<bool()> stop) { stop_ = std::move(stop); }
 
  private:
+  bool Stopped() const { return stop_ && stop_(); }
+
   ClassServer& server_;
   drill::Outbox& outbox_;
+  std::function<bool()> stop_;
 };
 
 // The answer as the server keeps it, under `login`.

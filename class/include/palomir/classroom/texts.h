@@ -28,8 +28,6 @@ std::string AssignmentAddedText(AssignmentId id, std::string_view className, std
 std::string PasswordFollowsText(std::string_view login);
 inline constexpr std::string_view kPlainConnection =
     "attention : la connexion au serveur n'est pas chiffrée (sslmode=require ou verify-full dans l'adresse l'exige)";
-inline constexpr std::string_view kByRuleNotYet =
-    "les résultats par règle ne sont pas encore disponibles ; --by mistake les donne par type d'erreur";
 std::string UnknownAssignmentText(AssignmentId id, std::string_view className);
 std::string UnknownClassText(std::string_view className);
 std::string UnknownVerbsText(std::string_view verbs);
@@ -41,7 +39,9 @@ inline constexpr std::array<std::string_view, 12> kAssignmentColumns = {"devoir"
                                                                         "accents",  "variété", "échéance", "élèves",
                                                                         "commencé", "terminé", "réponses", "justes"};
 inline constexpr std::array<std::string_view, 2> kMistakeColumns = {"erreur", "réponses fausses"};
-inline constexpr std::array<std::string_view, 5> kFormColumns = {"verbe", "temps", "personne", "fautes", "réponses"};
+inline constexpr std::array<std::string_view, 6> kFormColumns = {"verbe",  "temps",  "personne",
+                                                                 "règles", "fautes", "réponses"};
+inline constexpr std::array<std::string_view, 3> kRuleColumns = {"règle", "fautes", "réponses"};
 inline constexpr std::array<std::string_view, 10> kAnswerColumns = {
     "élève", "date (UTC)", "verbe", "temps", "personne", "réponse", "attendu", "juste", "erreur", "devoir"};
 

@@ -46,6 +46,9 @@ struct Answer {
   DrillKind drill = DrillKind::kTest;
   AnswerId id;                                 // given with the answer; nil: it stays on this computer
   std::optional<AssignmentNumber> assignment;  // the class assignment it was given for
+  // The class login set on this computer when it was given, to whom the
+  // server credits it; empty: given with no class, it stays on this computer.
+  std::string classLogin;
 
   bool operator==(const Answer&) const = default;
 };

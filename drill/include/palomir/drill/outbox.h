@@ -25,9 +25,10 @@ class Outbox {
  public:
   virtual ~Outbox() = default;
 
-  // Answers with an id that are neither held nor refused, in the order given,
-  // at most `limit`.
-  virtual std::vector<Answer> Waiting(std::size_t limit) const = 0;
+  // Answers given under `login` with an id that are neither held nor
+  // refused, in the order given, at most `limit`. Those of another login
+  // wait for it; those given with no class login are never sent.
+  virtual std::vector<Answer> Waiting(std::string_view login, std::size_t limit) const = 0;
   // False when it could not be written: the answers stay waiting.
   virtual bool Settle(std::span<const AnswerId> ids, Settled how) = 0;
   // Answers given on another computer: each kept, as held, unless its id is

@@ -117,6 +117,9 @@ class QuestionCycle {
   // Where a "Thème" question takes its French from; without it, Thème cannot start.
   void SetFrenchForms(FrenchForms& forms) { french_ = &forms; }
 
+  // The class login each answer from now on is given under; empty: none.
+  void SetClassLogin(std::string login) { classLogin_ = std::move(login); }
+
   const QuizState& State() const { return state_; }
 
   // The questions of the test under way, or of the last one, as answered so far.
@@ -158,6 +161,7 @@ class QuestionCycle {
   std::vector<QuestionKey> asked_;  // the questions of the test under way, in order
   QuizState state_;
   std::optional<AssignmentNumber> assignment_;  // what the answers are given for
+  std::string classLogin_;
   TestId test_ = 0;
   std::vector<AnsweredQuestion> answers_;
   FormSpeaker* speaker_ = nullptr;

@@ -532,6 +532,8 @@ inline constexpr std::u16string_view kServerAddressTip =
 inline constexpr std::u16string_view kLoginLabel = u"Identifiant :";
 inline constexpr std::u16string_view kPasswordLabel = u"Mot de passe :";
 inline constexpr std::u16string_view kRememberPassword = u"Retenir le mot de passe dans le trousseau du bureau";
+// While the session's thread connects: the windows go on meanwhile.
+inline constexpr std::u16string_view kConnecting = u"Connexion au serveur de la classe en cours…";
 inline constexpr std::u16string_view kKeyringUnavailable =
     u"Le trousseau du bureau n'est pas disponible : le mot de passe n'est pas retenu et sera demandé "
     u"au prochain démarrage.";
@@ -555,8 +557,9 @@ inline constexpr std::u16string_view kExportResultsButton = u"Exporter en CSV…
 inline constexpr std::u16string_view kExportResultsTitle = u"Exporter les résultats de la classe";
 inline constexpr std::u16string_view kResultsFileName = u"resultats-classe.csv";
 // The columns of the CSV: class, assignment number, deadline, pupil, answers, right, last answer (UTC).
-inline constexpr std::array<std::u16string_view, 7> kResultsCsvColumns = {
-    u"classe", u"devoir", u"à faire pour le", u"élève", u"réponses", u"justes", u"dernière réponse (UTC)"};
+inline constexpr std::array<std::u16string_view, 10> kResultsCsvColumns = {
+    u"classe",      u"devoir", u"à faire pour le", u"élève", u"réponses", u"justes", u"dernière réponse (UTC)",
+    u"forme ratée", u"règles", u"ratées"};
 inline constexpr std::u16string_view kNoClassTaught = u"Cet identifiant n'enseigne à aucune classe.";
 std::u16string ResultsWrittenText(std::u16string_view path);
 std::u16string ResultsNotWrittenText(std::u16string_view path);

@@ -45,7 +45,7 @@ class SqliteHistory final : public drill::History, public drill::HistoryReport, 
   std::vector<drill::PairMisses> MostMissedPairs(drill::Time since, std::size_t limit) const override;
   void ForEachAnswer(const std::function<void(const drill::Answer&)>& visit) const override;
 
-  std::vector<drill::Answer> Waiting(std::size_t limit) const override;
+  std::vector<drill::Answer> Waiting(std::string_view login, std::size_t limit) const override;
   bool Settle(std::span<const drill::AnswerId> ids, drill::Settled how) override;
   std::optional<std::size_t> Merge(std::span<const drill::Answer> answers) override;
   std::string ReadMark(std::string_view login) const override;

@@ -21,8 +21,8 @@ class TenseWindow;
 void LinkClassWindows(TenseWindow& tenseWindow, QuizWindow& quizWindow, ClassWindow& classWindow,
                       TeacherWindow& teacherWindow, ClassSession& session, HistoryAccess history);
 
-// What the class window shows: the session's state, and the assignments and
-// whether the login teaches, when connected.
+// What the class window shows: the session's state at once; the assignments
+// and whether the login teaches when the session has read them (ClassRead).
 void RefreshClassWindow(ClassWindow& classWindow, ClassSession& session);
 
 }  // namespace palomir::ui

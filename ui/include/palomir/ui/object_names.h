@@ -134,6 +134,7 @@ inline constexpr char kServerAddress[] = "ServerAddress";
 inline constexpr char kServerLogin[] = "ServerLogin";
 inline constexpr char kServerPassword[] = "ServerPassword";
 inline constexpr char kRememberPassword[] = "RememberPassword";
+inline constexpr char kConnectionStatus[] = "ConnectionStatus";
 
 // The teacher's window.
 inline constexpr char kTeacherWindow[] = "TeacherWindow";

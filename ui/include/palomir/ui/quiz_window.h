@@ -64,6 +64,8 @@ class QuizWindow : public QWidget, public drill::QuizView {
   void SetBestScores(drill::BestScores& scores) { cycle_.SetBestScores(scores); }
   // Where "Thème" questions take their French.
   void SetFrenchForms(drill::FrenchForms& forms) { cycle_.SetFrenchForms(forms); }
+  // The class login the answers are given under (none: empty).
+  void SetClassLogin(std::string login) { cycle_.SetClassLogin(std::move(login)); }
 
   // QuizView
   void SetLabelText(drill::QuizLabel label, std::u16string_view text) override;
