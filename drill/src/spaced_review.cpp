@@ -21,6 +21,7 @@ bool CanAsk(const Item& item, const std::vector<Person>& persons, Variety variet
 }  // namespace
 
 ReviewState ReviewAfter(const std::optional<ReviewState>& previous, const Answer& answer) {
+  if (previous && !ProducesForms(answer.drill)) return *previous;
   return Review(previous, GradeOf(answer.right, answer.kind), answer.time);
 }
 

@@ -13,7 +13,8 @@
 namespace palomir::drill {
 
 // The review state `answer` moves its item to from `previous` (empty for an
-// item never answered): the scheduler's grade of a drill answer.
+// item never answered): the scheduler's grade of a drill answer. A recognition
+// answer leaves a state it finds as it was (ProducesForms).
 ReviewState ReviewAfter(const std::optional<ReviewState>& previous, const Answer& answer);
 
 // Keeps `answer` in `history` with the review state it moves its item to;
