@@ -17,6 +17,7 @@
 #include "palomir/ui/command_line.h"
 #include "palomir/ui/conjugation_window.h"
 #include "palomir/ui/first_paint.h"
+#include "palomir/ui/form_readings_source.h"
 #include "palomir/ui/french_forms_source.h"
 #include "palomir/ui/look.h"
 #include "palomir/ui/lookup_service.h"
@@ -85,6 +86,8 @@ int main(int argc, char* argv[]) {
   // The dictionary and the index of forms load in the background when first asked.
   LookupService lookup;
   ConjugationWindow conjugation(lookup);
+  IndexFormReadings formReadings(lookup);  // the index, built when a recognition first asks
+  quizWindow.SetFormReadings(formReadings);
   LinkConjugationWindow(tenseWindow, review, conjugation);
   quizWindow.SetMeanings(meanings);
   SettingsBestScores bestScores(settings);  // of the timed rounds, beside the choices
@@ -109,8 +112,10 @@ int main(int argc, char* argv[]) {
   TeacherWindow teacherWindow;
   LinkClassWindows(tenseWindow, quizWindow, classWindow, teacherWindow, classSession, access);
   tenseWindow.show();
-  AfterFirstPaint(tenseWindow, [&tenseWindow, &history, &voice, access, &classSession] {
+  AfterFirstPaint(tenseWindow, [&tenseWindow, &history, &voice, access, &classSession, &formReadings] {
     voice.Prepare(tenseWindow.Choices().variety);
+    // A learner who chose "Reconnaissance" last time finds the index ready when starting.
+    if (tenseWindow.Choices().drill == DrillKind::kRecognition) formReadings.State();
     history.Open();
     ShowDueToday(tenseWindow, access);
     // What went wrong with the history, told once over the tense window, before any test.
