@@ -34,6 +34,7 @@ std::span<const Tense> RecognitionRound::TenseList() const { return TenseListOrd
 
 bool RecognitionRound::Choose(const PracticeChoices& choices) {
   random_.SeedFromClock();
+  fixed_.clear();
   set_ = MakePracticeSet(choices);
   variety_ = choices.variety;
   accents_ = choices.accents;
@@ -74,6 +75,17 @@ bool RecognitionRound::Choose(const PracticeChoices& choices) {
   return true;
 }
 
+bool RecognitionRound::ChooseMisses() {
+  std::vector<Item> missed;
+  for (const AnsweredQuestion& question : answers_)
+    if (!question.answer.right) missed.push_back(question.answer.item);
+  if (missed.empty()) return false;
+  fixed_ = std::move(missed);
+  SpreadRepeats(fixed_);
+  questionCount_ = static_cast<int>(fixed_.size());
+  return true;
+}
+
 void RecognitionRound::StartTest() {
   questionNumber_ = 0;
   score_ = 0;
@@ -103,20 +115,25 @@ void RecognitionRound::NextQuestion() {
   }
   ++questionNumber_;
   view_.SetLabelText(QuizLabel::kQuestionCounter, text::QuestionCounterText(questionNumber_, questionCount_));
-  // Never the same form twice in a test while the choices hold another.
-  const std::size_t held = CountQuestions(set_, asked_.size() + 1);
-  Question question;
-  for (;;) {
-    question = DrawQuestion(set_, random_);
-    QuestionKey key = KeyOf(question.verb, question.person, question.tense);
-    const bool again =
-        held > asked_.size() ? std::ranges::find(asked_, key) != asked_.end() : held > 1 && key == asked_.back();
-    if (again) continue;
-    asked_.push_back(std::move(key));
-    break;
+  if (fixed_.empty()) {
+    // Never the same form twice in a test while the choices hold another.
+    const std::size_t held = CountQuestions(set_, asked_.size() + 1);
+    for (;;) {
+      const Question question = DrawQuestion(set_, random_);
+      QuestionKey key = KeyOf(question.verb, question.person, question.tense);
+      const bool again =
+          held > asked_.size() ? std::ranges::find(asked_, key) != asked_.end() : held > 1 && key == asked_.back();
+      if (again) continue;
+      asked_.push_back(std::move(key));
+      drawn_ = {std::u16string(question.verb), question.tense, question.person};
+      break;
+    }
+  } else {
+    drawn_ = fixed_[static_cast<std::size_t>(questionNumber_ - 1)];
   }
-  drawn_ = {std::u16string(question.verb), question.tense, question.person};
-  shown_.assign(FirstAlternative(question.expected));
+  FormString forms;
+  ConjugateIn(drawn_.verb, variety_, drawn_.person, drawn_.tense, forms);
+  shown_.assign(FirstAlternative(forms));
 
   // Every reading of the form in the tenses a learner is asked and the persons
   // the variety has; the cell it was drawn from is one, whatever the readings say.

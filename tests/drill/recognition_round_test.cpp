@@ -149,6 +149,24 @@ TEST_F(RecognitionRoundTest, GivingUpShowsTheReadingsAndKeepsAMiss) {
   EXPECT_EQ(kept.typed, u"");
 }
 
+// "Refaire mes erreurs" shows again the forms missed, as forms to recognise.
+TEST_F(RecognitionRoundTest, MissedFormsAreShownAgain) {
+  random.Draw(kPersonCount, Number(kYo)).Draw(kPersonCount, Number(kNosotros));
+  PracticeChoices choices = OnVerb(u"ser", kPreterite);
+  choices.questionCount = 2;
+  Start(choices);
+  Say(u"ser", kPreterite, kYo);
+  round.GiveUp();
+  ASSERT_TRUE(round.ChooseMisses());
+  round.StartTest();
+  EXPECT_EQ(view.Label(QuizLabel::kPrompt), u"fuimos");
+  EXPECT_EQ(view.Label(QuizLabel::kQuestionCounter), text::QuestionCounterText(1, 1));
+  Say(u"ser", kPreterite, kNosotros);
+  EXPECT_TRUE(round.Answers().back().answer.right);
+  EXPECT_EQ(round.Answers().back().answer.drill, DrillKind::kRecognition);
+  EXPECT_FALSE(round.ChooseMisses());
+}
+
 TEST_F(RecognitionRoundTest, AnIncompleteAnswerIsRefusedAndNotKept) {
   random.Draw(kPersonCount, Number(kYo));
   Start(OnVerb(u"ser", kPreterite));

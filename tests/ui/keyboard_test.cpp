@@ -182,6 +182,9 @@ class KeyboardTest : public QObject {
     }
     QTRY_VERIFY(w.review.isVisible());
     QCOMPARE(w.quizWindow.Answers().back().answer.drill, DrillKind::kRecognition);
+    // The review: under the right answer too, every reading of the form shown.
+    auto* rows = Child<QTableWidget>(w.review, object_name::kReviewAnswers);
+    QVERIFY(rows->item(1, 0)->text().startsWith(QStringLiteral("« tengo » se lit :\n• tener")));
   }
 
   // A test of ten chosen, answered, one question given up; its review, a

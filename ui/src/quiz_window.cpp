@@ -224,8 +224,8 @@ bool QuizWindow::ChooseDueItems(const PracticeChoices& choices) {
   return cycle_.ChooseDueItems(choices);
 }
 
-// A recognition's misses are not asked again as forms to write.
-bool QuizWindow::ChooseMisses() { return !recognising_ && cycle_.ChooseMisses(); }
+// A recognition's misses are shown again to be recognised, not asked as forms to write.
+bool QuizWindow::ChooseMisses() { return recognising_ ? recognition_.ChooseMisses() : cycle_.ChooseMisses(); }
 
 const std::vector<AnsweredQuestion>& QuizWindow::Answers() const {
   return recognising_ ? recognition_.Answers() : cycle_.Answers();

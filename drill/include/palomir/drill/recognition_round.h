@@ -55,6 +55,9 @@ class RecognitionRound {
   // has been told why, when they leave nothing to ask or the readings are
   // not there.
   bool Choose(const PracticeChoices& choices);
+  // "Refaire mes erreurs": the next test shows again the forms the last one
+  // missed, in the order they came. False when it missed none.
+  bool ChooseMisses();
   void StartTest();
   // "OK": refuses an incomplete answer, else judges it, keeps it, shows the
   // verdict and moves on.
@@ -97,7 +100,8 @@ class RecognitionRound {
   int score_ = 0;
   TestId test_ = 0;
   std::vector<QuestionKey> asked_;
-  Item drawn_;  // the cell the form shown was drawn from
+  std::vector<Item> fixed_;  // the cells to show in order, in place of draws; empty for a drawn test
+  Item drawn_;               // the cell the form shown was drawn from
   std::u16string shown_;
   std::vector<Reading> readingsShown_;
   std::vector<AnsweredQuestion> answers_;
