@@ -21,11 +21,12 @@ bool CanAsk(const Item& item, const std::vector<Person>& persons, Variety variet
 }  // namespace
 
 ReviewState ReviewAfter(const std::optional<ReviewState>& previous, const Answer& answer) {
-  if (previous && !ProducesForms(answer.drill)) return *previous;
   return Review(previous, GradeOf(answer.right, answer.kind), answer.time);
 }
 
 bool RecordAnswer(History& history, const Answer& answer) {
+  // Recognising a form is not writing it: the item's review state stays as it was.
+  if (!ProducesForms(answer.drill)) return history.Record(answer, std::nullopt);
   return history.Record(answer, ReviewAfter(history.Schedule(answer.item), answer));
 }
 

@@ -217,20 +217,23 @@ TEST_F(RecognitionRoundTest, CannotStartUntilTheReadingsAreThere) {
                                                         text::RecognitionUnavailableText(u"index absent")}));
 }
 
-// Recognising a form is not producing it: a scheduled item keeps its review
-// state, and the rules' mastery does not count the answer.
-TEST(RecognitionAnswers, LeaveTheReviewStateAsItWas) {
-  const ReviewState before{{3.0, 5.0}, Time(std::chrono::hours(1)), Time(std::chrono::hours(72))};
-  Answer answer;
-  answer.time = Time(std::chrono::hours(80));
-  answer.right = false;
-  answer.kind = MistakeKind::kOther;
-  answer.drill = DrillKind::kRecognition;
-  const ReviewState after = ReviewAfter(before, answer);
-  EXPECT_EQ(after.due, before.due);
-  EXPECT_EQ(after.lastReview, before.lastReview);
-  answer.drill = DrillKind::kTest;
-  EXPECT_NE(ReviewAfter(before, answer).due, before.due);
+// Recognising a form is not producing it: the answer is kept, but no item's
+// review state moves, nor is one made for an item never practised.
+TEST_F(RecognitionRoundTest, AnswersLeaveTheReviewScheduleAlone) {
+  Answer written{clock.Now(), 1, {u"ser", kPreterite, kYo}, u"fui", u"fui", true, MistakeKind::kExact};
+  ASSERT_TRUE(RecordAnswer(history, written));
+  const std::optional<ReviewState> before = history.Schedule(written.item);
+  random.Draw(kPersonCount, Number(kYo)).Draw(kPersonCount, Number(kTu));
+  PracticeChoices choices = OnVerb(u"ser", kPreterite);
+  choices.questionCount = 2;
+  clock.now += std::chrono::hours(48);
+  Start(choices);
+  Say(u"ser", kPreterite, kYo);
+  round.GiveUp();
+  EXPECT_EQ(Kept().size(), 3u);
+  ASSERT_TRUE(history.Schedule(written.item));
+  EXPECT_EQ(history.Schedule(written.item)->due, before->due);
+  EXPECT_FALSE(history.Schedule({u"ser", kPreterite, kTu}));
   EXPECT_FALSE(ProducesForms(DrillKind::kRecognition));
   EXPECT_TRUE(ProducesForms(DrillKind::kDictation));
 }

@@ -27,7 +27,7 @@ std::optional<DrillKind> DrillKindOfCode(std::string_view code);
 
 // False for the kinds whose answers show what a learner reads rather than
 // writes (recognition): they stay in the history, but move neither an item's
-// review state once it has one nor the mastery of its rules.
+// review state nor the mastery of its rules.
 bool ProducesForms(DrillKind kind);
 
 // The kinds the tense window offers, in its list's order: "test" first, the
