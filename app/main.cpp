@@ -88,6 +88,8 @@ int main(int argc, char* argv[]) {
   ConjugationWindow conjugation(lookup);
   IndexFormReadings formReadings(lookup);  // the index, built when a recognition first asks
   quizWindow.SetFormReadings(formReadings);
+  QObject::connect(&lookup, &LookupService::DictionaryReady, &quizWindow,
+                   [&quizWindow, &lookup] { quizWindow.SetVerbCompletions(lookup.Dictionary()->Verbs()); });
   LinkConjugationWindow(tenseWindow, review, conjugation);
   quizWindow.SetMeanings(meanings);
   SettingsBestScores bestScores(settings);  // of the timed rounds, beside the choices

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -688,6 +689,25 @@ class WindowsTest : public QObject {
       QVERIFY2(!AccessibleName(Child<QWidget>(w.quizWindow, name)).isEmpty(), name);
     QCOMPARE(TabWalk(w.Answer(), 3), (QStringList{object_name::kAnswerEdit, object_name::kRecognitionTenseList,
                                                   object_name::kRecognitionPersonList, object_name::kOkButton}));
+  }
+
+  // "Reconnaissance" completes the verb typed with the infinitives given; a
+  // test, whose answer is a form, completes nothing.
+  void onlyRecognitionCompletesTheVerb() {
+    Windows w;
+    const std::u16string verbs[] = {u"tener", u"temer", u"hablar"};
+    w.quizWindow.SetVerbCompletions(verbs);
+    Child<QComboBox>(w.tenseWindow, object_name::kDrillKind)->setCurrentIndex(5);
+    w.random.Pick(kTu, u"tener").Pick(kYo, u"tener");
+    w.Start();
+    QCompleter* completer = w.Answer()->completer();
+    QVERIFY(completer != nullptr);
+    completer->setCompletionPrefix(QStringLiteral("Te"));
+    QCOMPARE(completer->completionCount(), 2);
+    w.quizWindow.close();
+    Child<QComboBox>(w.tenseWindow, object_name::kDrillKind)->setCurrentIndex(0);
+    w.Start();
+    QVERIFY(w.Answer()->completer() == nullptr);
   }
 
   // On a scaled screen no text is drawn with the bitmap face (its letters

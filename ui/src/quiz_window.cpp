@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -13,6 +14,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -374,7 +376,19 @@ void QuizWindow::ShowRecognitionPanel(bool shown) {
   AnswerCaption->setText(shown ? WithMnemonic(text::kRecognitionVerbCaption, mnemonic::kRecognitionVerb)
                                : ToQString(text::kAnswerCaption));
   AnswerEdit->setAccessibleName(ToQString(shown ? text::kRecognitionVerbCaption : text::kAnswerCaption));
+  // A test's answer is a form: only a verb is completed.
+  AnswerEdit->setCompleter(shown ? verbCompleter_ : nullptr);
   layout()->activate();
+}
+
+void QuizWindow::SetVerbCompletions(std::span<const std::u16string> verbs) {
+  QStringList words;
+  words.reserve(static_cast<qsizetype>(verbs.size()));
+  for (const std::u16string& verb : verbs) words << ToQString(verb);
+  delete verbCompleter_;
+  verbCompleter_ = new QCompleter(words, this);
+  verbCompleter_->setCaseSensitivity(Qt::CaseInsensitive);
+  if (recognising_ && TenseList->isVisible()) AnswerEdit->setCompleter(verbCompleter_);
 }
 
 void QuizWindow::SetRecognitionLists(std::span<const std::u16string> tenses, std::span<const std::u16string> persons) {

@@ -20,6 +20,7 @@
 #include "palomir/drill/rule_practice.h"
 
 class QComboBox;
+class QCompleter;
 class QLabel;
 class QTimer;
 class QLineEdit;
@@ -70,6 +71,8 @@ class QuizWindow : public QWidget, public drill::QuizView, public drill::Recogni
   void SetFrenchForms(drill::FrenchForms& forms) { cycle_.SetFrenchForms(forms); }
   // Where "Reconnaissance" reads every reading of a form.
   void SetFormReadings(drill::FormReadings& readings) { recognition_.SetFormReadings(readings); }
+  // The infinitives "Reconnaissance" offers to complete the verb with; none until given.
+  void SetVerbCompletions(std::span<const std::u16string> verbs);
 
   // QuizView
   void SetLabelText(drill::QuizLabel label, std::u16string_view text) override;
@@ -131,6 +134,7 @@ class QuizWindow : public QWidget, public drill::QuizView, public drill::Recogni
   QComboBox* TenseList;
   QLabel* PersonListCaption;
   QComboBox* PersonList;
+  QCompleter* verbCompleter_ = nullptr;  // on the answer box in "Reconnaissance" only
 
   MeaningSource* meanings_ = nullptr;
   drill::FormSpeaker* speaker_ = nullptr;
