@@ -1,5 +1,6 @@
 // palomir: the drill. Starts on the tense window; closing it ends the program.
 #include <QApplication>
+#include <QComboBox>
 #include <QSettings>
 #include <cstdlib>
 #include <iostream>
@@ -23,6 +24,7 @@
 #include "palomir/ui/lookup_service.h"
 #include "palomir/ui/meaning_source.h"
 #include "palomir/ui/message_box.h"
+#include "palomir/ui/object_names.h"
 #include "palomir/ui/password_store.h"
 #include "palomir/ui/qt_french.h"
 #include "palomir/ui/qt_text.h"
@@ -88,6 +90,11 @@ int main(int argc, char* argv[]) {
   ConjugationWindow conjugation(lookup);
   IndexFormReadings formReadings(lookup);  // the index, built when a recognition first asks
   quizWindow.SetFormReadings(formReadings);
+  // The index is built as soon as "Reconnaissance" is chosen, so that "Commencer" finds it ready.
+  if (auto* kinds = tenseWindow.findChild<QComboBox*>(object_name::kDrillKind))
+    QObject::connect(kinds, &QComboBox::currentIndexChanged, &tenseWindow, [&tenseWindow, &formReadings] {
+      if (tenseWindow.Choices().drill == DrillKind::kRecognition) formReadings.State();
+    });
   QObject::connect(&lookup, &LookupService::DictionaryReady, &quizWindow,
                    [&quizWindow, &lookup] { quizWindow.SetVerbCompletions(lookup.Dictionary()->Verbs()); });
   LinkConjugationWindow(tenseWindow, review, conjugation);
