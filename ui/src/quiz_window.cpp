@@ -375,7 +375,8 @@ void QuizWindow::ShowRecognitionPanel(bool shown) {
   AnswerCaption->setTextFormat(shown ? Qt::AutoText : Qt::PlainText);
   AnswerCaption->setText(shown ? WithMnemonic(text::kRecognitionVerbCaption, mnemonic::kRecognitionVerb)
                                : ToQString(text::kAnswerCaption));
-  AnswerEdit->setAccessibleName(ToQString(shown ? text::kRecognitionVerbCaption : text::kAnswerCaption));
+  AnswerEdit->setAccessibleName(shown ? ToQString(text::kRecognitionVerbCaption).remove(QLatin1Char(':')).trimmed()
+                                      : ToQString(text::kAnswerCaption));
   // A test's answer is a form: only a verb is completed.
   AnswerEdit->setCompleter(shown ? verbCompleter_ : nullptr);
   layout()->activate();
