@@ -1,5 +1,6 @@
 // palomir: the drill. Starts on the tense window; closing it ends the program.
 #include <QApplication>
+#include <QComboBox>
 #include <QSettings>
 #include <cstdlib>
 #include <iostream>
@@ -18,11 +19,13 @@
 #include "palomir/ui/command_line.h"
 #include "palomir/ui/conjugation_window.h"
 #include "palomir/ui/first_paint.h"
+#include "palomir/ui/form_readings_source.h"
 #include "palomir/ui/french_forms_source.h"
 #include "palomir/ui/look.h"
 #include "palomir/ui/lookup_service.h"
 #include "palomir/ui/meaning_source.h"
 #include "palomir/ui/message_box.h"
+#include "palomir/ui/object_names.h"
 #include "palomir/ui/password_store.h"
 #include "palomir/ui/qt_french.h"
 #include "palomir/ui/qt_text.h"
@@ -86,6 +89,15 @@ int main(int argc, char* argv[]) {
   // The dictionary and the index of forms load in the background when first asked.
   LookupService lookup;
   ConjugationWindow conjugation(lookup);
+  IndexFormReadings formReadings(lookup);  // the index, built when a recognition first asks
+  quizWindow.SetFormReadings(formReadings);
+  // The index is built as soon as "Reconnaissance" is chosen, so that "Commencer" finds it ready.
+  if (auto* kinds = tenseWindow.findChild<QComboBox*>(object_name::kDrillKind))
+    QObject::connect(kinds, &QComboBox::currentIndexChanged, &tenseWindow, [&tenseWindow, &formReadings] {
+      if (tenseWindow.Choices().drill == DrillKind::kRecognition) formReadings.State();
+    });
+  QObject::connect(&lookup, &LookupService::DictionaryReady, &quizWindow,
+                   [&quizWindow, &lookup] { quizWindow.SetVerbCompletions(lookup.Dictionary()->Verbs()); });
   LinkConjugationWindow(tenseWindow, review, conjugation);
   quizWindow.SetMeanings(meanings);
   SettingsBestScores bestScores(settings);  // of the timed rounds, beside the choices
@@ -114,8 +126,10 @@ int main(int argc, char* argv[]) {
   TeacherWindow teacherWindow;
   LinkClassWindows(tenseWindow, quizWindow, classWindow, teacherWindow, classSession, access);
   tenseWindow.show();
-  AfterFirstPaint(tenseWindow, [&tenseWindow, &history, &voice, access, &classSession] {
+  AfterFirstPaint(tenseWindow, [&tenseWindow, &history, &voice, access, &classSession, &formReadings] {
     voice.Prepare(tenseWindow.Choices().variety);
+    // A learner who chose "Reconnaissance" last time finds the index ready when starting.
+    if (tenseWindow.Choices().drill == DrillKind::kRecognition) formReadings.State();
     history.Open();
     ShowDueToday(tenseWindow, access);
     // What went wrong with the history, told once over the tense window, before any test.

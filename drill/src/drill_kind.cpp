@@ -23,8 +23,8 @@ constexpr DrillKindRow kDrillKinds[] = {
 };
 
 // A kind joins this list once the program can run it.
-constexpr std::array kOffered = {DrillKind::kTest, DrillKind::kTimed, DrillKind::kTheme, DrillKind::kRules,
-                                 DrillKind::kDictation};
+constexpr std::array kOffered = {DrillKind::kTest,  DrillKind::kTimed,     DrillKind::kTheme,
+                                 DrillKind::kRules, DrillKind::kDictation, DrillKind::kRecognition};
 
 }  // namespace
 
@@ -37,6 +37,8 @@ std::optional<DrillKind> DrillKindOfCode(std::string_view code) {
   const auto found = std::ranges::find(kDrillKinds, code, &DrillKindRow::code);
   return found == std::end(kDrillKinds) ? std::nullopt : std::optional<DrillKind>(found->kind);
 }
+
+bool ProducesForms(DrillKind kind) { return kind != DrillKind::kRecognition; }
 
 std::span<const DrillKind> OfferedDrillKinds() { return kOffered; }
 

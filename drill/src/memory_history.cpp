@@ -27,10 +27,10 @@ std::vector<Row> Ranked(const std::map<Key, int>& counts, std::size_t limit, Mak
 
 TestId MemoryHistory::BeginTest() { return ++lastTest_; }
 
-bool MemoryHistory::Record(const Answer& answer, const ReviewState& next) {
+bool MemoryHistory::Record(const Answer& answer, const std::optional<ReviewState>& next) {
   answers_.push_back(answer);
   lastTest_ = std::max(lastTest_, answer.test);
-  schedule_[answer.item] = next;
+  if (next) schedule_[answer.item] = *next;
   return true;
 }
 

@@ -35,14 +35,17 @@ RulePractice::RulePractice(const PracticeSet& scope, const HistoryReport* report
                            RulePracticeTuning tuning)
     : RulePractice(scope, random, tuning) {
   if (report != nullptr)
-    report->ForEachAnswer([this](const Answer& answer) { Observe(answer.item, answer.time, answer.right); });
+    report->ForEachAnswer([this](const Answer& answer) {
+      if (ProducesForms(answer.drill)) Observe(answer.item, answer.time, answer.right);
+    });
   mastery_.Refit();
 }
 
 RulePractice::RulePractice(const PracticeSet& scope, std::span<const Answer> answers, RandomSource& random,
                            RulePracticeTuning tuning)
     : RulePractice(scope, random, tuning) {
-  for (const Answer& answer : answers) Observe(answer.item, answer.time, answer.right);
+  for (const Answer& answer : answers)
+    if (ProducesForms(answer.drill)) Observe(answer.item, answer.time, answer.right);
   mastery_.Refit();
 }
 

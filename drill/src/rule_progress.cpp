@@ -10,7 +10,8 @@ namespace palomir::drill {
 RuleMastery MasteryOf(std::span<const Answer> answers) {
   RulesOfItems rules;
   RuleMastery mastery;
-  for (const Answer& answer : answers) mastery.Observe(answer.item, rules.Of(answer.item), answer.time, answer.right);
+  for (const Answer& answer : answers)
+    if (ProducesForms(answer.drill)) mastery.Observe(answer.item, rules.Of(answer.item), answer.time, answer.right);
   mastery.Refit();
   return mastery;
 }

@@ -25,6 +25,8 @@ ReviewState ReviewAfter(const std::optional<ReviewState>& previous, const Answer
 }
 
 bool RecordAnswer(History& history, const Answer& answer) {
+  // Recognising a form is not writing it: the item's review state stays as it was.
+  if (!ProducesForms(answer.drill)) return history.Record(answer, std::nullopt);
   return history.Record(answer, ReviewAfter(history.Schedule(answer.item), answer));
 }
 

@@ -694,4 +694,20 @@ std::u16string MissedFormText(std::u16string_view verb, Cell cell) {
   return line;
 }
 
+std::u16string RecognitionUnavailableText(std::u16string_view why) {
+  return u"La reconnaissance n'est pas possible : " + std::u16string(why) + u".";
+}
+
+std::u16string ReadingText(std::u16string_view verb, std::u16string_view tenseName, std::u16string_view personName) {
+  return std::u16string(verb) + u" — " + std::u16string(tenseName) + u" — " + std::u16string(personName);
+}
+
+std::u16string RecognitionAnsweredText(std::u16string_view said) { return u"Tu as répondu : " + std::u16string(said); }
+
+std::u16string ReadingsText(std::u16string_view shown, std::span<const std::u16string> readings) {
+  std::u16string text = Quoted(shown) + u" se lit :";
+  for (const std::u16string& reading : readings) text += u"\n• " + reading;
+  return text;
+}
+
 }  // namespace palomir::drill::text

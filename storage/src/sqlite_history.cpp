@@ -162,12 +162,12 @@ drill::TestId SqliteHistory::BeginTest() {
   return ++lastTest_;
 }
 
-bool SqliteHistory::Record(const drill::Answer& answer, const drill::ReviewState& next) {
+bool SqliteHistory::Record(const drill::Answer& answer, const std::optional<drill::ReviewState>& next) {
   lastTest_ = std::max(lastTest_, answer.test);
   if (!writable_) return false;
   QSqlQuery query(QSqlDatabase::database(connection_, false));
   const bool kept = query.exec(QStringLiteral("BEGIN IMMEDIATE")) && InsertAnswer(query, answer) &&
-                    WriteSchedule(query, answer.item, next) && query.exec(QStringLiteral("COMMIT"));
+                    (!next || WriteSchedule(query, answer.item, *next)) && query.exec(QStringLiteral("COMMIT"));
   if (kept) {
     recording_ = true;
     return true;

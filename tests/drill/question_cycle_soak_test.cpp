@@ -62,7 +62,7 @@ class LearnerView final : public QuizView {
 class ForgetfulHistory final : public History, public HistoryReport {
  public:
   TestId BeginTest() override { return ++lastTest_; }
-  bool Record(const Answer&, const ReviewState&) override { return true; }
+  bool Record(const Answer&, const std::optional<ReviewState>&) override { return true; }
   bool IsRecording() const override { return true; }
   std::vector<HistoryNotice> TakeNotices() override { return {}; }
   std::vector<Answer> TestAnswers(TestId) const override { return {}; }

@@ -96,5 +96,13 @@ TEST(RuleProgress, NoAnswerNoPoint) {
       std::ranges::all_of(progress.rules, [](const RuleStanding& s) { return s.state == RuleState::kNeverSeen; }));
 }
 
+// A form recognised is not a rule applied: recognition answers count for no rule.
+TEST(RuleProgress, RecognitionAnswersCountForNoRule) {
+  std::vector<Answer> answers = TenDays(Utc(2025, 3, 1, 18));
+  for (Answer& answer : answers) answer.drill = DrillKind::kRecognition;
+  const RuleProgress progress = MakeRuleProgress(answers, Utc(2025, 3, 12, 18));
+  EXPECT_TRUE(std::ranges::all_of(progress.rules, [](const RuleStanding& s) { return s.answers == 0; }));
+}
+
 }  // namespace
 }  // namespace palomir::drill

@@ -19,7 +19,7 @@ class FakeHistory final : public MemoryHistory {
     notices_.push_back(std::move(notice));
   }
 
-  bool Record(const Answer& answer, const ReviewState& next) override {
+  bool Record(const Answer& answer, const std::optional<ReviewState>& next) override {
     return !failing_ && MemoryHistory::Record(answer, next);
   }
   bool IsRecording() const override { return !failing_; }

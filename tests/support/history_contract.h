@@ -129,6 +129,14 @@ TYPED_TEST_P(HistoryContract, EachItemKeepsTheReviewStateGivenWithItsLastAnswer)
   same(due[0].state, last);
   EXPECT_EQ(history.EarliestDue(everyTense), at(3));
   EXPECT_EQ(this->AllAnswers().size(), 3u);
+
+  // An answer kept without a state (a recognition) leaves every state as it was.
+  const Item unscheduled{u"tener", Tense::kPreterite, Person::kYo};
+  ASSERT_TRUE(history.Record(this->Given(at(4), 2, item, true), std::nullopt));
+  ASSERT_TRUE(history.Record(this->Given(at(4), 2, unscheduled, true), std::nullopt));
+  same(history.Schedule(item), last);
+  EXPECT_FALSE(history.Schedule(unscheduled));
+  EXPECT_EQ(this->AllAnswers().size(), 5u);
 }
 
 // Due dates: a right first answer comes back 3 days later, a wrong one 1 day later.

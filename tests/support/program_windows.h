@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "fake_clock.h"
+#include "fake_form_readings.h"
 #include "fake_history.h"
 #include "palomir/ui/object_names.h"
 #include "palomir/ui/quiz_window.h"
@@ -45,6 +46,7 @@ struct TestSettings {
 struct Windows {
   explicit Windows(QSettings& settings) : tenseWindow(settings) {
     LinkWindows(tenseWindow, quizWindow, review, {history, history, clock});
+    quizWindow.SetFormReadings(readings);
     tenseWindow.show();
   }
   Windows() : Windows(own.settings) {}
@@ -89,6 +91,7 @@ struct Windows {
   TenseWindow tenseWindow;
   QuizWindow quizWindow{random, history, history, clock};
   ReviewWindow review;
+  FakeFormReadings readings;  // "Reconnaissance": none until the test fills the table
 };
 
 }  // namespace palomir::testing

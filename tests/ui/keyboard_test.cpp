@@ -2,6 +2,7 @@
 // events only), as a learner who cannot or will not use a mouse works.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -10,6 +11,8 @@
 #include <QTimer>
 #include <memory>
 
+#include "palomir/conjugate.h"
+#include "palomir/drill/tense_list.h"
 #include "palomir/drill/texts.h"
 #include "palomir/drill/verb_pool.h"
 #include "palomir/lexicon/form_index.h"
@@ -130,6 +133,58 @@ class KeyboardTest : public QObject {
     Press(Qt::Key_Return);
     QVERIFY(w.quizWindow.isVisible());
     QCOMPARE(w.quizWindow.State().currentTense, kImperfectIndicative);
+  }
+
+  // "Reconnaissance" chosen on the tense window, a form read back with the
+  // verb typed and the lists moved with the arrows (Alt+T, Alt+P), the others
+  // given up with Alt+J; its review follows.
+  void recognitionIsPlayedWithTheKeyboard() {
+    Windows w;
+    QCOMPARE(TenseListOrder().front(), kPresentIndicative);
+    for (int i = 0; i < 10; ++i) {
+      const Person person = AllPersons()[static_cast<std::size_t>(i % kPersonCount)];
+      const std::u16string verb = i < kPersonCount ? u"tener" : u"venir";
+      w.random.Pick(person, verb);
+      FormString form;
+      Conjugate(verb, person, kPresentIndicative, form);
+      w.readings.readings[form] = {{verb, {kPresentIndicative, person}}};
+    }
+    QApplication::setActiveWindow(&w.tenseWindow);
+    auto* kinds = Child<QComboBox>(w.tenseWindow, object_name::kDrillKind);
+    kinds->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_End);
+    QCOMPARE(w.tenseWindow.Choices().drill, DrillKind::kRecognition);
+    w.Option(object_name::QuestionCountChoice(20))->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Left);
+    w.Commencer()->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Return);
+    QVERIFY(w.quizWindow.isVisible());
+    QApplication::setActiveWindow(&w.quizWindow);
+    QCOMPARE(Focused(), w.Answer());
+    QCOMPARE(w.Label(object_name::kPromptLabel), QStringLiteral("tengo"));
+
+    KeyboardBoxAnswerer answerer;
+    TypeKeys(QStringLiteral("tener"));
+    Press(Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(Focused()->objectName(), QString(object_name::kRecognitionTenseList));
+    Press(Qt::Key_Down);
+    Press(Qt::Key_P, Qt::AltModifier);
+    QCOMPARE(Focused()->objectName(), QString(object_name::kRecognitionPersonList));
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    QTRY_COMPARE(w.quizWindow.Answers().size(), std::size_t{1});
+    QVERIFY(w.quizWindow.Answers().front().answer.right);
+    QCOMPARE(answerer.Texts().front().section(QChar(u'\n'), 0, 0), ToQString(text::kRightAnswer));
+    for (int i = 1; i < 10; ++i) {
+      QApplication::setActiveWindow(&w.quizWindow);
+      Press(Qt::Key_J, Qt::AltModifier);
+      QTRY_COMPARE(w.quizWindow.Answers().size(), static_cast<std::size_t>(i + 1));
+    }
+    QTRY_VERIFY(w.review.isVisible());
+    QCOMPARE(w.quizWindow.Answers().back().answer.drill, DrillKind::kRecognition);
+    // The review: under the right answer too, every reading of the form shown.
+    auto* rows = Child<QTableWidget>(w.review, object_name::kReviewAnswers);
+    QVERIFY(rows->item(1, 0)->text().startsWith(QStringLiteral("« tengo » se lit :\n• tener")));
   }
 
   // A test of ten chosen, answered, one question given up; its review, a

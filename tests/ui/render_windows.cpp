@@ -47,6 +47,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
@@ -56,11 +57,14 @@
 #include "loaded_meanings.h"
 #include "palomir/drill/memory_history.h"
 #include "palomir/drill/seeded_random.h"
+#include "palomir/drill/tense_list.h"
 #include "palomir/drill/texts.h"
 #include "palomir/ui/class_window.h"
 #include "palomir/ui/connection_dialog.h"
+#include "palomir/ui/form_readings_source.h"
 #include "palomir/ui/french_forms_source.h"
 #include "palomir/ui/look.h"
+#include "palomir/ui/lookup_service.h"
 #include "palomir/ui/meaning_source.h"
 #include "palomir/ui/object_names.h"
 #include "palomir/ui/progress_window.h"
@@ -165,6 +169,9 @@ bool RenderAll(const QDir& folder) {
   // Thème on the same choices: comer, nosotros, in the imperfect, answered in the imperfect subjunctive.
   random.Draw(4, 0).Draw(5, 3).Draw(3, 1);
   random.Draw(4, 3).Draw(5, 2).Draw(3, 0);
+  // Reconnaissance on the same choices: "hable", the present subjunctive, yo, hablar; then another question.
+  random.Draw(4, 2).Draw(5, 0).Draw(3, 0);
+  random.Draw(4, 0).Draw(5, 3).Draw(3, 1);
   const FakeClock clock(Utc(2024, 12, 14, 13));
   MemoryHistory history;
   RecordThreeWeeks(history, clock.now);
@@ -340,6 +347,21 @@ bool RenderAll(const QDir& folder) {
   Child<QPushButton>(tenseWindow, object_name::kStartButton)->click();
   saved = Save(quizWindow, folder, "quiz-theme.png") && saved;
   answerWrongly("comiéramos", nullptr, "verdict-theme.png");
+  quizWindow.close();
+  // Reconnaissance: the form and the lists; a verdict listing every reading, from the index of the choices' verbs.
+  LookupService lookup(nullptr, palomir::lexicon::BuildFormIndex({u"hablar", u"comer", u"lavarse"}));
+  IndexFormReadings readings(lookup);
+  readings.MakeNow();
+  quizWindow.SetFormReadings(readings);
+  Child<QComboBox>(tenseWindow, object_name::kDrillKind)->setCurrentIndex(5);
+  Child<QPushButton>(tenseWindow, object_name::kStartButton)->click();
+  saved = Save(quizWindow, folder, "quiz-recognition.png") && saved;
+  const auto tenses = palomir::drill::TenseListOrder();
+  Child<QComboBox>(quizWindow, object_name::kRecognitionTenseList)
+      ->setCurrentIndex(
+          static_cast<int>(std::ranges::find(tenses, palomir::Tense::kPresentSubjunctive) - tenses.begin()));
+  Child<QComboBox>(quizWindow, object_name::kRecognitionPersonList)->setCurrentIndex(2);
+  answerWrongly("hablar", nullptr, "verdict-recognition.png");
   quizWindow.close();
   Child<QComboBox>(tenseWindow, object_name::kDrillKind)->setCurrentIndex(0);
   saved = RenderClassWindows(folder) && saved;

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -677,6 +678,36 @@ class WindowsTest : public QObject {
              (QStringList{object_name::kAnswerEdit, object_name::kOkButton, object_name::kGiveUpButton,
                           object_name::AccentButton(0), object_name::AccentButton(1), object_name::AccentButton(2),
                           object_name::AccentButton(3), object_name::AccentButton(4), object_name::kAnswerEdit}));
+    w.quizWindow.close();
+    QVERIFY(w.tenseWindow.isVisible());
+
+    // "Reconnaissance": the two lists come between the verb and "OK".
+    Child<QComboBox>(w.tenseWindow, object_name::kDrillKind)->setCurrentIndex(5);
+    w.random.Pick(kTu, u"tener");
+    w.Start();
+    for (const char* name : {object_name::kRecognitionTenseList, object_name::kRecognitionPersonList})
+      QVERIFY2(!AccessibleName(Child<QWidget>(w.quizWindow, name)).isEmpty(), name);
+    QCOMPARE(TabWalk(w.Answer(), 3), (QStringList{object_name::kAnswerEdit, object_name::kRecognitionTenseList,
+                                                  object_name::kRecognitionPersonList, object_name::kOkButton}));
+  }
+
+  // "Reconnaissance" completes the verb typed with the infinitives given; a
+  // test, whose answer is a form, completes nothing.
+  void onlyRecognitionCompletesTheVerb() {
+    Windows w;
+    const std::u16string verbs[] = {u"tener", u"temer", u"hablar"};
+    w.quizWindow.SetVerbCompletions(verbs);
+    Child<QComboBox>(w.tenseWindow, object_name::kDrillKind)->setCurrentIndex(5);
+    w.random.Pick(kTu, u"tener").Pick(kYo, u"tener");
+    w.Start();
+    QCompleter* completer = w.Answer()->completer();
+    QVERIFY(completer != nullptr);
+    completer->setCompletionPrefix(QStringLiteral("Te"));
+    QCOMPARE(completer->completionCount(), 2);
+    w.quizWindow.close();
+    Child<QComboBox>(w.tenseWindow, object_name::kDrillKind)->setCurrentIndex(0);
+    w.Start();
+    QVERIFY(w.Answer()->completer() == nullptr);
   }
 
   // On a scaled screen no text is drawn with the bitmap face (its letters

@@ -1,15 +1,20 @@
 #include "palomir/ui/quiz_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -76,7 +81,11 @@ Qt::Key LetterKey(char letter) { return static_cast<Qt::Key>(Qt::Key_A + (letter
 
 QuizWindow::QuizWindow(RandomSource& random, History& history, const HistoryReport& report, const Clock& clock,
                        QWidget* parent)
-    : QWidget(parent), random_(random), report_(report), cycle_(*this, random, history, report, clock) {
+    : QWidget(parent),
+      random_(random),
+      report_(report),
+      cycle_(*this, random, history, report, clock),
+      recognition_(*this, random, history, report, clock) {
   setObjectName(object_name::kQuizWindow);
   setWindowTitle(ToQString(text::kApplicationTitle));
   setFont(MakeFont(FontRole::kWindowDefault));
@@ -157,10 +166,36 @@ QuizWindow::QuizWindow(RandomSource& random, History& history, const HistoryRepo
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | LetterKey(key.key)), this), &QShortcut::activated, this,
             insert(key.capital));
   }
+  const auto makeList = [this](const char* captionName, std::u16string_view caption, char16_t letter,
+                               const char* listName, QLabel*& captionLabel) {
+    captionLabel = MakeLabel(this, captionName, FontRole::kWindowDefault, nullptr);
+    captionLabel->setTextFormat(Qt::AutoText);
+    captionLabel->setText(WithMnemonic(caption, letter));
+    auto* list = new QComboBox(this);
+    list->setObjectName(listName);
+    list->setAccessibleName(ToQString(caption).remove(QLatin1Char(':')).trimmed());
+    list->setPlaceholderText(QStringLiteral("—"));
+    captionLabel->setBuddy(list);
+    captionLabel->hide();
+    list->hide();
+    // Enter in a list answers, as in the answer box.
+    connect(new QShortcut(QKeySequence(Qt::Key_Return), list, nullptr, nullptr, Qt::WidgetShortcut),
+            &QShortcut::activated, this, &QuizWindow::OnAnswer);
+    connect(new QShortcut(QKeySequence(Qt::Key_Enter), list, nullptr, nullptr, Qt::WidgetShortcut),
+            &QShortcut::activated, this, &QuizWindow::OnAnswer);
+    return list;
+  };
+  TenseList = makeList(object_name::kRecognitionTenseCaption, text::kRecognitionTenseCaption,
+                       mnemonic::kRecognitionTense, object_name::kRecognitionTenseList, TenseListCaption);
+  PersonList = makeList(object_name::kRecognitionPersonCaption, text::kRecognitionPersonCaption,
+                        mnemonic::kRecognitionPerson, object_name::kRecognitionPersonList, PersonListCaption);
+
   LayOut();
   ReadyForKeyboard(*this);
 
-  setTabOrder(AnswerEdit, OkButton);
+  setTabOrder(AnswerEdit, TenseList);
+  setTabOrder(TenseList, PersonList);
+  setTabOrder(PersonList, OkButton);
   setTabOrder(OkButton, GiveUpButton);
   setTabOrder(GiveUpButton, AccentButtons[0]);
   for (std::size_t i = 1; i < AccentButtons.size(); ++i) setTabOrder(AccentButtons[i - 1], AccentButtons[i]);
@@ -168,7 +203,10 @@ QuizWindow::QuizWindow(RandomSource& random, History& history, const HistoryRepo
   connect(OkButton, &QPushButton::clicked, this, &QuizWindow::OnAnswer);
   // Enter in the answer box does what "OK" does.
   connect(AnswerEdit, &QLineEdit::returnPressed, this, &QuizWindow::OnAnswer);
-  connect(GiveUpButton, &QPushButton::clicked, this, [this] { cycle_.GiveUp(); });
+  connect(GiveUpButton, &QPushButton::clicked, this, [this] {
+    if (recognising_) recognition_.GiveUp();
+    else cycle_.GiveUp();
+  });
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QuizWindow::OnEscape);
   ticks_ = new QTimer(this);
   ticks_->setInterval(kTickMilliseconds);
@@ -177,6 +215,23 @@ QuizWindow::QuizWindow(RandomSource& random, History& history, const HistoryRepo
 }
 
 QuizWindow::~QuizWindow() { rulesJob_.waitForFinished(); }
+
+bool QuizWindow::Choose(const PracticeChoices& choices) {
+  recognising_ = choices.drill == DrillKind::kRecognition;
+  return recognising_ ? recognition_.Choose(choices) : cycle_.Choose(choices);
+}
+
+bool QuizWindow::ChooseDueItems(const PracticeChoices& choices) {
+  recognising_ = false;
+  return cycle_.ChooseDueItems(choices);
+}
+
+// A recognition's misses are shown again to be recognised, not asked as forms to write.
+bool QuizWindow::ChooseMisses() { return recognising_ ? recognition_.ChooseMisses() : cycle_.ChooseMisses(); }
+
+const std::vector<AnsweredQuestion>& QuizWindow::Answers() const {
+  return recognising_ ? recognition_.Answers() : cycle_.Answers();
+}
 
 void QuizWindow::PrepareRulePractice(std::optional<RuleId> only, std::function<void()> ready) {
   if (rulesJob_.isRunning()) return;
@@ -235,6 +290,16 @@ void QuizWindow::LayOut() {
   answer->addStretch(1);
   answer->addWidget(AnswerCaption);
   answer->addWidget(AnswerEdit);
+  // Under the verb, in the order they are answered; hidden but in "Reconnaissance", they take no room.
+  auto* lists = new QGridLayout;
+  lists->setContentsMargins(0, 0, 0, 0);
+  lists->setHorizontalSpacing(kShortcutGap);
+  lists->addWidget(TenseListCaption, 0, 0);
+  lists->addWidget(TenseList, 0, 1);
+  lists->addWidget(PersonListCaption, 1, 0);
+  lists->addWidget(PersonList, 1, 1);
+  lists->setColumnStretch(1, 1);
+  answer->addLayout(lists);
   auto* bottom = new QHBoxLayout;
   bottom->setSpacing(0);
   bottom->addLayout(accents);
@@ -280,7 +345,13 @@ void QuizWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // A window brought back from the task bar does not start a new test.
   if (!event->spontaneous()) {
-    ListenAgainButton->setVisible(speaker_ && cycle_.IsDictation());
+    ListenAgainButton->setVisible(speaker_ && cycle_.IsDictation() && !recognising_);
+    HearAnswerButton->setVisible(speaker_ && !recognising_);
+    ShowRecognitionPanel(recognising_);
+    if (recognising_) {
+      recognition_.StartTest();
+      return;
+    }
     ticks_->start();
     cycle_.StartTest();
   }
@@ -288,11 +359,59 @@ void QuizWindow::showEvent(QShowEvent* event) {
 
 void QuizWindow::closeEvent(QCloseEvent* event) {
   ticks_->stop();
-  cycle_.Abandon();
+  if (recognising_) recognition_.Abandon();
+  else cycle_.Abandon();
   event->accept();
 }
 
-void QuizWindow::OnAnswer() { cycle_.SubmitAnswer(); }
+void QuizWindow::OnAnswer() {
+  if (recognising_) recognition_.Submit();
+  else cycle_.SubmitAnswer();
+}
+
+void QuizWindow::ShowRecognitionPanel(bool shown) {
+  for (QWidget* widget : std::initializer_list<QWidget*>{TenseListCaption, TenseList, PersonListCaption, PersonList})
+    widget->setVisible(shown);
+  AnswerCaption->setTextFormat(shown ? Qt::AutoText : Qt::PlainText);
+  AnswerCaption->setText(shown ? WithMnemonic(text::kRecognitionVerbCaption, mnemonic::kRecognitionVerb)
+                               : ToQString(text::kAnswerCaption));
+  AnswerEdit->setAccessibleName(shown ? ToQString(text::kRecognitionVerbCaption).remove(QLatin1Char(':')).trimmed()
+                                      : ToQString(text::kAnswerCaption));
+  // A test's answer is a form: only a verb is completed.
+  AnswerEdit->setCompleter(shown ? verbCompleter_ : nullptr);
+  layout()->activate();
+}
+
+void QuizWindow::SetVerbCompletions(std::span<const std::u16string> verbs) {
+  QStringList words;
+  words.reserve(static_cast<qsizetype>(verbs.size()));
+  for (const std::u16string& verb : verbs) words << ToQString(verb);
+  delete verbCompleter_;
+  verbCompleter_ = new QCompleter(words, this);
+  verbCompleter_->setCaseSensitivity(Qt::CaseInsensitive);
+  if (recognising_ && TenseList->isVisible()) AnswerEdit->setCompleter(verbCompleter_);
+}
+
+void QuizWindow::SetRecognitionLists(std::span<const std::u16string> tenses, std::span<const std::u16string> persons) {
+  for (auto [list, items] : {std::pair{TenseList, tenses}, std::pair{PersonList, persons}}) {
+    list->clear();
+    for (const std::u16string& item : items) list->addItem(ToQString(item));
+    // The box is as wide as the answer box; its list opens as wide as its longest name.
+    list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 2 * list->view()->frameWidth() +
+                                  list->view()->verticalScrollBar()->sizeHint().width());
+  }
+}
+
+RecognitionInput QuizWindow::RecognitionAnswer() const {
+  return {FromQString(AnswerEdit->text()), TenseList->currentIndex(), PersonList->currentIndex()};
+}
+
+void QuizWindow::ClearRecognitionAnswer() {
+  AnswerEdit->clear();
+  TenseList->setCurrentIndex(-1);
+  PersonList->setCurrentIndex(-1);
+  AnswerEdit->setFocus(Qt::OtherFocusReason);
+}
 
 // The answers given so far are in the history already: leaving loses none.
 void QuizWindow::OnEscape() {
@@ -314,7 +433,8 @@ void QuizWindow::SetMeanings(MeaningSource& meanings) {
 // Nothing for a verb the dictionary does not know, nor until the meanings are loaded.
 void QuizWindow::ShowMeaning() {
   // A dictation's verb is what the learner must find by ear.
-  const std::u16string& verb = cycle_.IsDictation() ? std::u16string() : cycle_.State().currentVerb;
+  // Nor a recognition's: the verb is the answer.
+  const std::u16string& verb = cycle_.IsDictation() || recognising_ ? std::u16string() : cycle_.State().currentVerb;
   const std::u16string french = meanings_ && !verb.empty() ? meanings_->FrenchOf(verb) : std::u16string();
   MeaningLabel->setText(french.empty() ? QString() : ToQString(text::VerbMeaningText(verb, french)));
   // Without a meaning, the note stands where it always did, under the question.

@@ -209,10 +209,13 @@ void ReviewWindow::AddRow(int number, const AnsweredQuestion& question, bool spa
     item->setData(kFormRole, ToQString(answer.expected));
     Answers->setItem(row, column, item);
   }
-  if (!wrong) return;
+  // A recognition's note is every reading of the form shown, right or wrong.
+  const bool recognition = answer.drill == DrillKind::kRecognition;
+  if (!wrong && !recognition) return;
   // What the verdict said went wrong, then the rules.
-  std::vector<std::u16string> rules =
-      text::RuleLines(VerbConjugator(answer.item.verb), question.variety, answer.item.person, answer.item.tense);
+  std::vector<std::u16string> rules = recognition ? std::vector<std::u16string>()
+                                                  : text::RuleLines(VerbConjugator(answer.item.verb), question.variety,
+                                                                    answer.item.person, answer.item.tense);
   if (!question.note.empty()) rules.insert(rules.begin(), question.note);
   if (rules.empty()) return;
   Answers->insertRow(row + 1);

@@ -25,6 +25,11 @@ enum class DrillKind : std::uint8_t {
 std::string_view DrillKindCode(DrillKind kind);
 std::optional<DrillKind> DrillKindOfCode(std::string_view code);
 
+// False for the kinds whose answers show what a learner reads rather than
+// writes (recognition): they stay in the history, but move neither an item's
+// review state nor the mastery of its rules.
+bool ProducesForms(DrillKind kind);
+
 // The kinds the tense window offers, in its list's order: "test" first, the
 // default. Review and redo have buttons of their own.
 std::span<const DrillKind> OfferedDrillKinds();

@@ -85,10 +85,10 @@ class History {
   // A test id no recorded answer has yet.
   virtual TestId BeginTest() = 0;
   // Keeps the answer and `next`, its item's review state after it, both or
-  // neither; false when they could not be kept (the drill goes on). The
-  // history keeps what it is given: the drill works the state out
-  // (RecordAnswer in spaced_review.h).
-  virtual bool Record(const Answer& answer, const ReviewState& next) = 0;
+  // neither (without `next`, the item's state stays as it was); false when
+  // they could not be kept (the drill goes on). The history keeps what it is
+  // given: the drill works the state out (RecordAnswer in spaced_review.h).
+  virtual bool Record(const Answer& answer, const std::optional<ReviewState>& next) = 0;
 
   // False while answers are not being kept.
   virtual bool IsRecording() const = 0;

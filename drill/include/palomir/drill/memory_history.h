@@ -12,7 +12,7 @@ namespace palomir::drill {
 class MemoryHistory : public History, public HistoryReport {
  public:
   TestId BeginTest() override;
-  bool Record(const Answer& answer, const ReviewState& next) override;
+  bool Record(const Answer& answer, const std::optional<ReviewState>& next) override;
   bool IsRecording() const override { return true; }
   std::vector<HistoryNotice> TakeNotices() override { return {}; }
 

@@ -16,8 +16,9 @@ namespace palomir::drill {
 // item never answered): the scheduler's grade of a drill answer.
 ReviewState ReviewAfter(const std::optional<ReviewState>& previous, const Answer& answer);
 
-// Keeps `answer` in `history` with the review state it moves its item to;
-// false when the history could not keep it.
+// Keeps `answer` in `history` with the review state it moves its item to
+// (a recognition's, ProducesForms false, moves none); false when the history
+// could not keep it.
 bool RecordAnswer(History& history, const Answer& answer);
 
 // The items due by the end of the local day of `now`, most overdue first,

@@ -566,4 +566,34 @@ std::u16string ResultsNotWrittenText(std::u16string_view path);
 // "tener, Présent de l'indicatif, yo".
 std::u16string MissedFormText(std::u16string_view verb, Cell cell);
 
+// Recognition: a form shown, the learner says its verb, tense and person.
+inline constexpr std::u16string_view kRecognitionHeading = u"Quel verbe, quel temps, quelle personne ?";
+inline constexpr std::u16string_view kRecognitionNote =
+    u"Écris l'infinitif, choisis le temps et la personne, puis OK. Si la forme se lit de plusieurs façons, "
+    u"chacune compte.";
+inline constexpr std::u16string_view kRecognitionVerbCaption = u"Verbe (infinitif) :";
+inline constexpr std::u16string_view kRecognitionTenseCaption = u"Temps :";
+inline constexpr std::u16string_view kRecognitionPersonCaption = u"Personne :";
+// In the person list, for a gerund or a participle.
+inline constexpr std::u16string_view kNoPersonChoice = u"— (sans personne)";
+inline constexpr std::u16string_view kRecognitionIncomplete =
+    u"Écris le verbe et choisis un temps et une personne avant d'appuyer sur OK !";
+inline constexpr std::u16string_view kRecognitionLoading =
+    u"Palomir prépare l'index des formes (quelques secondes) : appuie de nouveau sur « Commencer » dans un "
+    u"instant.";
+inline constexpr std::u16string_view kNoFormReadings = u"l'index des formes n'est pas disponible";
+// "La reconnaissance n'est pas possible : …".
+std::u16string RecognitionUnavailableText(std::u16string_view why);
+inline constexpr std::u16string_view kRecognitionWrong = u"Faux.";
+inline constexpr std::u16string_view kWrongVerbNote = u"Ce n'est pas une forme de ce verbe.";
+inline constexpr std::u16string_view kWrongPersonNote = u"Le verbe et le temps sont justes, pas la personne.";
+inline constexpr std::u16string_view kWrongTenseNote = u"Le verbe et la personne sont justes, pas le temps.";
+inline constexpr std::u16string_view kOnlyVerbNote = u"Seul le verbe est juste.";
+// "ser — Passé simple — yo": a reading, or what the learner said.
+std::u16string ReadingText(std::u16string_view verb, std::u16string_view tenseName, std::u16string_view personName);
+// "Tu as répondu : ser — Passé simple — yo".
+std::u16string RecognitionAnsweredText(std::u16string_view said);
+// "« fui » se lit :" then one line per reading, each after a bullet.
+std::u16string ReadingsText(std::u16string_view shown, std::span<const std::u16string> readings);
+
 }  // namespace palomir::drill::text

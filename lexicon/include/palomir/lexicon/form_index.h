@@ -51,6 +51,8 @@ class FormIndex {
   std::vector<Analysis> Analyse(std::u16string_view typed) const;
 
   std::size_t VerbCount() const { return verbs_.size(); }
+  // The verbs indexed, in the order BuildFormIndex was given them.
+  const std::vector<std::u16string>& Verbs() const { return verbs_; }
   std::size_t EntryCount() const { return entries_.size(); }
   // Memory the index holds, strings included.
   std::size_t ByteSize() const;

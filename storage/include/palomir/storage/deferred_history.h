@@ -22,7 +22,7 @@ class DeferredHistory final : public drill::History, public drill::HistoryReport
   bool IsOpen() const { return history_.has_value(); }
 
   drill::TestId BeginTest() override { return Open().BeginTest(); }
-  bool Record(const drill::Answer& answer, const drill::ReviewState& next) override {
+  bool Record(const drill::Answer& answer, const std::optional<drill::ReviewState>& next) override {
     return Open().Record(answer, next);
   }
   bool IsRecording() const override { return Open().IsRecording(); }

@@ -29,7 +29,7 @@ class SqliteHistory final : public drill::History, public drill::HistoryReport, 
   QString ConnectionName() const;
 
   drill::TestId BeginTest() override;
-  bool Record(const drill::Answer& answer, const drill::ReviewState& next) override;
+  bool Record(const drill::Answer& answer, const std::optional<drill::ReviewState>& next) override;
   bool IsRecording() const override { return recording_; }
   std::vector<drill::HistoryNotice> TakeNotices() override;
 

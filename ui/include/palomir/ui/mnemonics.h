@@ -26,6 +26,10 @@ inline constexpr char16_t kExportResults = u'E';    // Exporter en CSV…
 
 // Quiz window.
 inline constexpr char16_t kGiveUp = u'J';  // Je ne sais pas
+// "Reconnaissance".
+inline constexpr char16_t kRecognitionVerb = u'V';    // Verbe (infinitif) :
+inline constexpr char16_t kRecognitionTense = u'T';   // Temps :
+inline constexpr char16_t kRecognitionPerson = u'P';  // Personne :
 
 // The review after a test.
 inline constexpr char16_t kRedoMistakes = u'R';  // Refaire mes erreurs

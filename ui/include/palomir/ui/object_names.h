@@ -68,6 +68,11 @@ inline QString AccentShortcut(int key) { return QStringLiteral("AccentShortcut%1
 inline constexpr char kGiveUpButton[] = "GiveUp";
 inline constexpr char kReasonLabel[] = "Reason";
 inline constexpr char kTimeLeftLabel[] = "TimeLeft";
+// "Reconnaissance": the lists beside the answer box, which holds the verb.
+inline constexpr char kRecognitionTenseCaption[] = "RecognitionTenseCaption";
+inline constexpr char kRecognitionTenseList[] = "RecognitionTenses";
+inline constexpr char kRecognitionPersonCaption[] = "RecognitionPersonCaption";
+inline constexpr char kRecognitionPersonList[] = "RecognitionPersons";
 
 // The review after a test.
 inline constexpr char kReviewWindow[] = "Review";

@@ -16,8 +16,11 @@
 #include "palomir/drill/question_cycle.h"
 #include "palomir/drill/quiz_view.h"
 #include "palomir/drill/random_source.h"
+#include "palomir/drill/recognition_round.h"
 #include "palomir/drill/rule_practice.h"
 
+class QComboBox;
+class QCompleter;
 class QLabel;
 class QTimer;
 class QLineEdit;
@@ -27,7 +30,9 @@ namespace palomir::ui {
 
 class MeaningSource;
 
-class QuizWindow : public QWidget, public drill::QuizView {
+// "Reconnaissance" is played here too, by its own round: the answer box
+// takes the verb, and two lists beside it the tense and the person.
+class QuizWindow : public QWidget, public drill::QuizView, public drill::RecognitionView {
   Q_OBJECT
 
  public:
@@ -38,10 +43,10 @@ class QuizWindow : public QWidget, public drill::QuizView {
 
   // Records the choices of the next test ("Commencer"); false, once the
   // learner has been told, when they leave no question to ask.
-  bool Choose(const drill::PracticeChoices& choices) { return cycle_.Choose(choices); }
+  bool Choose(const drill::PracticeChoices& choices);
   // The next test is a review of the items due ("Révision"); false, once the
   // learner has been told when the next is due, when none is.
-  bool ChooseDueItems(const drill::PracticeChoices& choices) { return cycle_.ChooseDueItems(choices); }
+  bool ChooseDueItems(const drill::PracticeChoices& choices);
   // "Mes points faibles", after Choose: the next test asks what the practice
   // by rules chooses (only the forms of `only` when set), its model read from
   // every answer away from the window's thread. `ready` runs once it is made,
@@ -50,10 +55,10 @@ class QuizWindow : public QWidget, public drill::QuizView {
   void PrepareRulePractice(std::optional<drill::RuleId> only, std::function<void()> ready);
 
   // The next test asks again what the last one missed; false when it missed nothing.
-  bool ChooseMisses() { return cycle_.ChooseMisses(); }
+  bool ChooseMisses();
   const drill::QuizState& State() const { return cycle_.State(); }
   // The questions of the last test, as answered.
-  const std::vector<drill::AnsweredQuestion>& Answers() const { return cycle_.Answers(); }
+  const std::vector<drill::AnsweredQuestion>& Answers() const;
 
   // The French of each question's verb shows under the question; `meanings` outlives the window.
   void SetMeanings(MeaningSource& meanings);
@@ -65,7 +70,14 @@ class QuizWindow : public QWidget, public drill::QuizView {
   // Where "Thème" questions take their French.
   void SetFrenchForms(drill::FrenchForms& forms) { cycle_.SetFrenchForms(forms); }
   // The class login the answers are given under (none: empty).
-  void SetClassLogin(std::string login) { cycle_.SetClassLogin(std::move(login)); }
+  void SetClassLogin(const std::string& login) {
+    cycle_.SetClassLogin(login);
+    recognition_.SetClassLogin(login);
+  }
+  // Where "Reconnaissance" reads every reading of a form.
+  void SetFormReadings(drill::FormReadings& readings) { recognition_.SetFormReadings(readings); }
+  // The infinitives "Reconnaissance" offers to complete the verb with; none until given.
+  void SetVerbCompletions(std::span<const std::u16string> verbs);
 
   // QuizView
   void SetLabelText(drill::QuizLabel label, std::u16string_view text) override;
@@ -77,6 +89,11 @@ class QuizWindow : public QWidget, public drill::QuizView {
   void PlaceAnswerCaret(int position) override;
   void ShowMessage(std::u16string_view text) override;
   void EndTest(drill::TestEnd end) override;
+
+  // RecognitionView
+  void SetRecognitionLists(std::span<const std::u16string> tenses, std::span<const std::u16string> persons) override;
+  drill::RecognitionInput RecognitionAnswer() const override;
+  void ClearRecognitionAnswer() override;
 
   // Where a message's box goes while the window is up (global coordinates):
   // below the question and its note, right of the accent keys, so that none
@@ -99,6 +116,8 @@ class QuizWindow : public QWidget, public drill::QuizView {
   void OnEscape();
   void ShowMeaning();
   void RulePracticeMade();
+  // Shows the lists and the verb's caption for "Reconnaissance", the answer box's alone otherwise.
+  void ShowRecognitionPanel(bool shown);
 
   QLabel* QuestionCounterLabel;
   QLabel* ScoreLabel;
@@ -116,6 +135,11 @@ class QuizWindow : public QWidget, public drill::QuizView {
   QPushButton* ListenAgainButton;             // "Réécouter", in a dictation only
   std::array<QPushButton*, 5> AccentButtons;  // in the order of text::kAccentKeys
   std::array<QLabel*, 5> AccentShortcuts;     // beside each button
+  QLabel* TenseListCaption;                   // "Reconnaissance" only, as the lists
+  QComboBox* TenseList;
+  QLabel* PersonListCaption;
+  QComboBox* PersonList;
+  QCompleter* verbCompleter_ = nullptr;  // on the answer box in "Reconnaissance" only
 
   MeaningSource* meanings_ = nullptr;
   drill::FormSpeaker* speaker_ = nullptr;
@@ -123,6 +147,8 @@ class QuizWindow : public QWidget, public drill::QuizView {
   const drill::HistoryReport& report_;
   QTimer* ticks_;  // tells the cycle the time has moved on while a test is shown
   drill::QuestionCycle cycle_;
+  drill::RecognitionRound recognition_;
+  bool recognising_ = false;  // the test chosen last is a recognition
   QFutureWatcher<std::shared_ptr<drill::RulePractice>> rulesJob_;
   std::function<void()> rulesReady_;
 };
