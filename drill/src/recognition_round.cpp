@@ -209,9 +209,9 @@ void RecognitionRound::Conclude(std::u16string said, bool right, MistakeKind kin
   for (const Reading& reading : readingsShown_) lines.push_back(ReadingLine(reading));
   const std::u16string readings = text::ReadingsText(shown_, lines);
 
-  const Answer answer{clock_.Now(),       test_,      drawn_, said,
-                      FormString(shown_), right,      kind,   DrillKind::kRecognition,
-                      AnswerId::Random(), assignment_,        classLogin_};
+  const Answer answer{clock_.Now(),       test_,       drawn_,     said,
+                      FormString(shown_), right,       kind,       DrillKind::kRecognition,
+                      AnswerId::Random(), assignment_, classLogin_};
   // Kept before the verdict shows: an answer whose verdict was seen is never lost.
   RecordAnswer(history_, answer);
   const VerdictKind verdict = right ? VerdictKind::kRight : VerdictKind::kWrong;
