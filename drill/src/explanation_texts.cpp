@@ -8,6 +8,7 @@
 #include "palomir/conjugate.h"
 #include "palomir/drill/texts.h"
 #include "palomir/explain.h"
+#include "palomir/mistakes.h"
 #include "palomir/vocabulary.h"
 #include "palomir/voseo.h"
 
@@ -65,7 +66,7 @@ constexpr StepText kStepTexts[] = {
     {Step::kIrregularImperative, 5, u"Impératif irrégulier à la 2e personne du singulier : {form}."},
     {Step::kIrregularImperfect, 5, u"Imparfait irrégulier : {form}."},
     {Step::kIrregularGerund, 5, u"Gérondif irrégulier : {form}."},
-    {Step::kIrregularParticiple, 5, u"Participe passé irrégulier : {text}."},
+    {Step::kIrregularParticiple, 5, u"Participe passé irrégulier : {irregular}{regularToo}."},
     {Step::kFromYoStem, 6, u"Le subjonctif présent se forme sur la 1re personne du présent : {text} → {extra}."},
     {Step::kFromPresentTu, 6, u"L'impératif (tú) est le présent sans son s : {text} → {extra}."},
     {Step::kFromSubjunctive, 6,
@@ -82,16 +83,20 @@ constexpr StepText kStepTexts[] = {
      u"Devant a et o, le c s'écrit z pour garder le son [θ] (ou [s], selon la région) : {form}."},
     {Step::kSpellingGuToG, 7, u"Devant a et o, gu s'écrit g : {form}."},
     {Step::kSpellingQuToC, 7, u"Devant a et o, qu s'écrit c : {form}."},
-    {Step::kSpellingIToY, 7, u"Un i sans accent entre deux voyelles s'écrit y : {form}."},
+    {Step::kSpellingIToY, 7,
+     u"Un i sans accent entre deux voyelles, ou en tête de mot devant une voyelle, s'écrit y : {form}."},
     {Step::kSpellingIAbsorbed, 7, u"Après ñ, ll ou i, le i de la terminaison disparaît : {form}."},
-    {Step::kSpellingJeron, 7, u"Après le j du radical, -ieron devient -eron : {form}."},
+    {Step::kSpellingJeron, 7, u"Après le j d'un passé simple irrégulier (dij-, traj-), -ieron devient -eron : {form}."},
     {Step::kSpellingYeHue, 7, u"En début de mot, ie s'écrit ye et ue s'écrit hue : {form}."},
     {Step::kSpellingGue, 7, u"Après g, le ue de la diphtongue s'écrit üe : {form}."},
     {Step::kAccentHiatus, 8, u"Le i ou le u accentué à côté de a, e ou o porte un accent écrit : {form}."},
     {Step::kAccentMonosyllable, 8, u"{monosyllable}"},
     {Step::kAccentAfterPrefix, 8, u"Avec le préfixe, l'accent tonique reste à sa place et s'écrit : {form}."},
     {Step::kPronounBefore, 6, u"Verbe pronominal : le pronom {text} se place devant le verbe : {form}."},
-    {Step::kPronounAttached, 6, u"À l'impératif et au gérondif, le pronom se soude à la fin du verbe : {form}."},
+    {Step::kPronounAttached, 6,
+     u"À l'impératif affirmatif, à l'infinitif et au gérondif, le pronom se soude à la fin du verbe, ou de "
+     u"l'auxiliaire "
+     u"dans une forme composée : {form}."},
     {Step::kVoseoPresent, 6,
      u"Avec vos, l'accent tombe sur la terminaison, sans diphtongue ni changement du radical : c'est la forme de "
      u"vosotros sans le i de sa terminaison (tenéis → tenés, sois → sos ; vivís ne change pas) : {form}."},
@@ -206,6 +211,21 @@ void ReplaceStemChange(std::u16string& line, const VerbConjugator& verb, const E
   Replace(line, u"{diphthong}", DiphthongOf(step.text));
 }
 
+// A participle's irregular forms, and the regular one a verb of two has
+// beside them: frito, and freído said too.
+void ReplaceParticiples(std::u16string& line, const VerbConjugator& verb, std::u16string_view forms) {
+  FormString regular;
+  verb.Mistaken(kRegularised).Conjugate(Person::kYo, Tense::kParticiple, regular);
+  FormString irregular;
+  std::u16string regularToo;
+  ForEachAlternative(forms, [&](std::u16string_view form) {
+    if (form == regular) regularToo = u" ; le participe régulier " + std::u16string(form) + u" se dit aussi";
+    else AppendAlternative(irregular, form);
+  });
+  Replace(line, u"{irregular}", AlternativesText(irregular));
+  Replace(line, u"{regularToo}", regularToo);
+}
+
 std::u16string LineOf(const VerbConjugator& verb, const Explanation& explanation, const ExplainedStep& step,
                       const StepText& told) {
   std::u16string line(told.text);
@@ -218,6 +238,7 @@ std::u16string LineOf(const VerbConjugator& verb, const Explanation& explanation
     Replace(line, u"{examples}", StemChangeExamples(verb, step.step, explanation.tense));
   ReplaceStemChange(line, verb, step);
   Replace(line, u"{where}", WhereRaised(explanation.tense));
+  if (line.find(u"{irregular}") != std::u16string::npos) ReplaceParticiples(line, verb, step.text);
   return line;
 }
 

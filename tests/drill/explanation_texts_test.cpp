@@ -59,12 +59,24 @@ INSTANTIATE_TEST_SUITE_P(
         ExplanationCase{u"mantener", kPresentIndicative, kYo,
                         u"mantener se conjugue comme tener, précédé de man- : mantengo."},
         ExplanationCase{u"buscar", kPreterite, kYo, u"Devant e, le c s'écrit qu pour garder le son [k] : busqué."},
-        ExplanationCase{u"leer", kPreterite, kEl, u"Un i sans accent entre deux voyelles s'écrit y : leyó."},
+        ExplanationCase{u"leer", kPreterite, kEl,
+                        u"Un i sans accent entre deux voyelles, ou en tête de mot devant une voyelle, s'écrit y : "
+                        u"leyó."},
+        ExplanationCase{u"ir", kGerund, kYo,
+                        u"Un i sans accent entre deux voyelles, ou en tête de mot devant une voyelle, s'écrit y : "
+                        u"yendo."},
         ExplanationCase{u"enviar", kPresentIndicative, kYo,
                         u"Le i ou le u accentué à côté de a, e ou o porte un accent écrit : envío."},
         ExplanationCase{u"hacer", kParticiple, kYo, u"Participe passé irrégulier : hecho."},
+        // Of two participles, the regular one is not called irregular.
+        ExplanationCase{u"freír", kParticiple, kYo,
+                        u"Participe passé irrégulier : frito ; le participe régulier freído se dit aussi."},
         ExplanationCase{u"lavarse", kImperative, kTu,
-                        u"À l'impératif et au gérondif, le pronom se soude à la fin du verbe : lávate."},
+                        u"À l'impératif affirmatif, à l'infinitif et au gérondif, le pronom se soude à la fin du "
+                        u"verbe, ou de l'auxiliaire dans une forme composée : lávate."},
+        ExplanationCase{u"lavarse", kCompoundInfinitive, kYo,
+                        u"À l'impératif affirmatif, à l'infinitif et au gérondif, le pronom se soude à la fin du "
+                        u"verbe, ou de l'auxiliaire dans une forme composée : haberse lavado."},
         ExplanationCase{u"dar", kPreterite, kEl,
                         u"Un mot d'une syllabe ne prend pas d'accent écrit, sauf les quelques mots que l'accent "
                         u"distingue d'un autre (él/el, tú/tu, sé/se, dé/de, mí/mi, sí/si, té/te, más/mas) : on écrit "
