@@ -101,7 +101,8 @@ constexpr StepText kStepTexts[] = {
      u"Avec vos, l'accent tombe sur la terminaison, sans diphtongue ni changement du radical : c'est la forme de "
      u"vosotros sans le i de sa terminaison (tenéis → tenés, sois → sos ; vivís ne change pas) : {form}."},
     {Step::kVoseoImperative, 6,
-     u"Avec vos, l'impératif est l'infinitif sans son r, accentué sur la dernière syllabe : {form}."},
+     u"Avec vos, l'impératif est l'infinitif sans son r, accentué sur la dernière syllabe : "
+     u"{vosWithoutPronoun}{form}."},
     {Step::kVoseoSubjunctive, 6,
      u"Avec vos, le subjonctif présent prend la forme de tú ; la forme accentuée sur la terminaison est admise aussi : "
      u"{form}."},
@@ -226,6 +227,16 @@ void ReplaceParticiples(std::u16string& line, const VerbConjugator& verb, std::u
   Replace(line, u"{regularToo}", regularToo);
 }
 
+// vos's imperative of a pronominal verb before its pronoun, whose written
+// accent the pronoun takes away: "lavá, puis avec le pronom..." for lavate.
+std::u16string VosWithoutPronoun(const VerbConjugator& verb) {
+  if (!verb.IsPronominal()) return {};
+  FormString plain;
+  ConjugateVos(verb.WithoutPronoun(), Tense::kImperative, plain);
+  if (plain.empty()) return {};
+  return AlternativesText(plain) + u", puis avec le pronom soudé, sans accent écrit : ";
+}
+
 std::u16string LineOf(const VerbConjugator& verb, const Explanation& explanation, const ExplainedStep& step,
                       const StepText& told) {
   std::u16string line(told.text);
@@ -239,6 +250,8 @@ std::u16string LineOf(const VerbConjugator& verb, const Explanation& explanation
   ReplaceStemChange(line, verb, step);
   Replace(line, u"{where}", WhereRaised(explanation.tense));
   if (line.find(u"{irregular}") != std::u16string::npos) ReplaceParticiples(line, verb, step.text);
+  if (line.find(u"{vosWithoutPronoun}") != std::u16string::npos)
+    Replace(line, u"{vosWithoutPronoun}", VosWithoutPronoun(verb));
   return line;
 }
 

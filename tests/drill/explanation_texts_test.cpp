@@ -84,6 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
         ExplanationCase{u"llover", kPresentIndicative, kYo,
                         u"llover n'a pas cette forme : le verbe est défectif ou impersonnel ici."}));
 
+// vos's imperative is stressed on its end; the pronoun attached takes the written accent away.
+TEST(RuleLines, TellVosImperativeBeforeAndWithItsPronoun) {
+  EXPECT_EQ(RuleLines(VerbConjugator(u"tener"), Variety::kRiverPlate, kTu, kImperative).front(),
+            u"Avec vos, l'impératif est l'infinitif sans son r, accentué sur la dernière syllabe : tené.");
+  EXPECT_EQ(RuleLines(VerbConjugator(u"lavarse"), Variety::kRiverPlate, kTu, kImperative).front(),
+            u"Avec vos, l'impératif est l'infinitif sans son r, accentué sur la dernière syllabe : lavá, puis avec le "
+            u"pronom soudé, sans accent écrit : lavate.");
+}
+
 TEST(RuleLines, SayNothingOfARegularForm) {
   EXPECT_TRUE(RuleLines(VerbConjugator(u"hablar"), kYo, kPresentIndicative).empty());
   EXPECT_TRUE(RuleLines(VerbConjugator(u"comer"), kNosotros, kImperfectIndicative).empty());
