@@ -9,6 +9,7 @@
 #include "palomir/drill/texts.h"
 #include "palomir/explain.h"
 #include "palomir/mistakes.h"
+#include "palomir/spelling.h"
 #include "palomir/vocabulary.h"
 #include "palomir/voseo.h"
 
@@ -96,7 +97,7 @@ constexpr StepText kStepTexts[] = {
     {Step::kPronounAttached, 6,
      u"À l'impératif affirmatif, à l'infinitif et au gérondif, le pronom se soude à la fin du verbe, ou de "
      u"l'auxiliaire "
-     u"dans une forme composée : {form}."},
+     u"dans une forme composée : {form}{letterDropped}."},
     {Step::kVoseoPresent, 6,
      u"Avec vos, l'accent tombe sur la terminaison, sans diphtongue ni changement du radical : c'est la forme de "
      u"vosotros sans le i de sa terminaison (tenéis → tenés, sois → sos ; vivís ne change pas) : {form}."},
@@ -227,6 +228,21 @@ void ReplaceParticiples(std::u16string& line, const VerbConjugator& verb, std::u
   Replace(line, u"{regularToo}", regularToo);
 }
 
+// The last letter of the imperative's nosotros and vosotros the attached
+// pronoun takes away, told in brackets: lavemos + nos, lavémonos; idos keeps its d.
+std::u16string LetterDropped(const VerbConjugator& verb, const Explanation& explanation, std::u16string_view pronoun) {
+  if (explanation.tense != Tense::kImperative || !verb.IsPronominal()) return {};
+  FormString plain;
+  verb.WithoutPronoun().Conjugate(explanation.person, Tense::kImperative, plain);
+  const std::u16string_view bare = FirstAlternative(plain);
+  if (bare.size() < 2 || explanation.forms.empty()) return {};
+  if (StripAccents(FirstAlternative(explanation.forms)) !=
+      StripAccents(bare.substr(0, bare.size() - 1)) + std::u16string(pronoun))
+    return {};
+  return u" (le " + std::u16string(1, bare.back()) + u" final de " + std::u16string(bare) + u" tombe devant " +
+         std::u16string(pronoun) + u")";
+}
+
 // vos's imperative of a pronominal verb before its pronoun, whose written
 // accent the pronoun takes away: "lavá, puis avec le pronom..." for lavate.
 std::u16string VosWithoutPronoun(const VerbConjugator& verb) {
@@ -250,6 +266,8 @@ std::u16string LineOf(const VerbConjugator& verb, const Explanation& explanation
   ReplaceStemChange(line, verb, step);
   Replace(line, u"{where}", WhereRaised(explanation.tense));
   if (line.find(u"{irregular}") != std::u16string::npos) ReplaceParticiples(line, verb, step.text);
+  if (line.find(u"{letterDropped}") != std::u16string::npos)
+    Replace(line, u"{letterDropped}", LetterDropped(verb, explanation, step.text));
   if (line.find(u"{vosWithoutPronoun}") != std::u16string::npos)
     Replace(line, u"{vosWithoutPronoun}", VosWithoutPronoun(verb));
   return line;

@@ -74,6 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         ExplanationCase{u"lavarse", kImperative, kTu,
                         u"À l'impératif affirmatif, à l'infinitif et au gérondif, le pronom se soude à la fin du "
                         u"verbe, ou de l'auxiliaire dans une forme composée : lávate."},
+        ExplanationCase{u"lavarse", kImperative, kNosotros,
+                        u"À l'impératif affirmatif, à l'infinitif et au gérondif, le pronom se soude à la fin du "
+                        u"verbe, ou de l'auxiliaire dans une forme composée : lavémonos (le s final de lavemos tombe "
+                        u"devant nos)."},
         ExplanationCase{u"lavarse", kCompoundInfinitive, kYo,
                         u"À l'impératif affirmatif, à l'infinitif et au gérondif, le pronom se soude à la fin du "
                         u"verbe, ou de l'auxiliaire dans une forme composée : haberse lavado."},
