@@ -321,10 +321,12 @@ Diagnosis Diagnose(const VerbConjugator& verb, Person person, Tense tense, std::
   if (IsMistake(verb, person, tense, kRegularised, typed))
     return Said(MistakeKind::kRegularised, text::RegularisedText(verb.Verb()));
   if (IsMistake(verb, person, tense, kStemChangeEverywhere, typed)) {
-    // The rule is told where the change is made: in yo, or in él of the preterite.
+    // The rule is told where the change is made: in yo, in él of the
+    // preterite, in tú of the imperative, which has no yo.
     const bool inThePreterite =
         tense == Tense::kPreterite || tense == Tense::kImperfectSubjunctive || tense == Tense::kFutureSubjunctive;
-    const Person changed = inThePreterite ? Person::kEl : Person::kYo;
+    const bool imperative = tense == Tense::kImperative || tense == Tense::kNegativeImperative;
+    const Person changed = inThePreterite ? Person::kEl : imperative ? Person::kTu : Person::kYo;
     std::vector<std::u16string> rules = text::RuleLines(verb, changed, tense);
     const bool raisedHere = Took(verb, person, tense, Step::kRaise);
     return Said(MistakeKind::kStemChange, text::StemChangeText(expected, raisedHere), true,

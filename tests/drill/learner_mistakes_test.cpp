@@ -148,6 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
                     kDormirRaise},
         MistakeCase{u"dormir", kPreterite, kYo, u"durmí", MistakeKind::kStemChange,
                     u"Le radical ne change pas à cette personne : on écrit « dormí ».", kDormirRaise},
+        // The imperative has no yo: its rule is told in tú.
+        MistakeCase{u"pensar", kImperative, kNosotros, u"piensemos", MistakeKind::kStemChange,
+                    u"Le radical ne change pas à cette personne : on écrit « pensemos ».", kPensarDiphthong},
         MistakeCase{u"dormir", kPresentSubjunctive, kNosotros, u"duermamos", MistakeKind::kStemChange,
                     u"À cette personne, l'accent ne tombe pas sur le radical : pas de diphtongue, on écrit "
                     u"« durmamos ».",
