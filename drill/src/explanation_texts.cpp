@@ -113,6 +113,11 @@ constexpr StepText kStepTexts[] = {
      u"À l'impératif négatif, on emploie no + le subjonctif présent, les pronoms entre no et le verbe : {form}."},
 };
 
+// A verb built on a model that has a prefix of its own: producir on
+// conducir, contradecir on predecir.
+constexpr std::u16string_view kBuiltOnPrefixedModel =
+    u"{verb} se conjugue comme {text}, avec {extra}- à la place de {modelPrefix}- : {form}.";
+
 const StepText* TextOf(Step step, StemVerbs verbs) {
   const StepText* plain = nullptr;
   for (const StepText& text : kStepTexts) {
@@ -257,6 +262,17 @@ std::u16string LineOf(const VerbConjugator& verb, const Explanation& explanation
                       const StepText& told) {
   std::u16string line(told.text);
   if (step.step == Step::kAccentMonosyllable) line = MonosyllableText(explanation.forms);
+  if (step.step == Step::kBuiltOnModel) {
+    // The root both verbs share is what follows the verb's prefix: ducir of producir.
+    const VerbConjugator plainVerb = verb.WithoutPronoun();
+    const std::u16string_view plain = plainVerb.Verb();
+    const std::size_t root = plain.size() - std::min(plain.size(), step.extra.size());
+    const std::u16string_view model = step.text;
+    if (model.size() > root) {
+      line = kBuiltOnPrefixedModel;
+      Replace(line, u"{modelPrefix}", model.substr(0, model.size() - root));
+    }
+  }
   Replace(line, u"{verb}", explanation.verb);
   Replace(line, u"{form}", AlternativesText(explanation.forms));
   Replace(line, u"{text}", step.text);

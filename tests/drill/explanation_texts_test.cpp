@@ -58,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExplanationCase{u"ser", kImperfectIndicative, kYo, u"Forme irrégulière, à apprendre telle quelle : era."},
         ExplanationCase{u"mantener", kPresentIndicative, kYo,
                         u"mantener se conjugue comme tener, précédé de man- : mantengo."},
+        // A model with a prefix of its own: pro- stands for con-, not before conducir.
+        ExplanationCase{u"producir", kPreterite, kEl,
+                        u"producir se conjugue comme conducir, avec pro- à la place de con- : produjo."},
         ExplanationCase{u"buscar", kPreterite, kYo, u"Devant e, le c s'écrit qu pour garder le son [k] : busqué."},
         ExplanationCase{u"leer", kPreterite, kEl,
                         u"Un i sans accent entre deux voyelles, ou en tête de mot devant une voyelle, s'écrit y : "
