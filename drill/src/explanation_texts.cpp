@@ -118,6 +118,12 @@ constexpr StepText kStepTexts[] = {
 constexpr std::u16string_view kBuiltOnPrefixedModel =
     u"{verb} se conjugue comme {text}, avec {extra}- à la place de {modelPrefix}- : {form}.";
 
+// The prefix's accent on a form whose attached pronoun takes the written
+// accent away: detén, detente.
+constexpr std::u16string_view kAccentAfterPrefixThenPronoun =
+    u"Avec le préfixe, l'accent tonique reste à sa place et s'écrit : {withoutPronoun} ; avec le pronom soudé, il ne "
+    u"s'écrit plus : {form}.";
+
 const StepText* TextOf(Step step, StemVerbs verbs) {
   const StepText* plain = nullptr;
   for (const StepText& text : kStepTexts) {
@@ -262,6 +268,13 @@ std::u16string LineOf(const VerbConjugator& verb, const Explanation& explanation
                       const StepText& told) {
   std::u16string line(told.text);
   if (step.step == Step::kAccentMonosyllable) line = MonosyllableText(explanation.forms);
+  if (step.step == Step::kAccentAfterPrefix && verb.IsPronominal() &&
+      StripAccents(explanation.forms) == explanation.forms) {
+    FormString plain;
+    verb.WithoutPronoun().Conjugate(explanation.person, explanation.tense, plain);
+    line = kAccentAfterPrefixThenPronoun;
+    Replace(line, u"{withoutPronoun}", AlternativesText(plain));
+  }
   if (step.step == Step::kBuiltOnModel) {
     // The root both verbs share is what follows the verb's prefix: ducir of producir.
     const VerbConjugator plainVerb = verb.WithoutPronoun();

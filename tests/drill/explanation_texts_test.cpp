@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "palomir/steps.h"
 #include "palomir/text.h"
 #include "palomir/vocabulary.h"
 
@@ -98,6 +99,15 @@ TEST(RuleLines, TellVosImperativeBeforeAndWithItsPronoun) {
   EXPECT_EQ(RuleLines(VerbConjugator(u"lavarse"), Variety::kRiverPlate, kTu, kImperative).front(),
             u"Avec vos, l'impératif est l'infinitif sans son r, accentué sur la dernière syllabe : lavá, puis avec le "
             u"pronom soudé, sans accent écrit : lavate.");
+}
+
+// detén writes its accent; detente, stressed on the same syllable, no longer needs it.
+TEST(StepLine, TellsThePrefixsAccentAndWhenThePronounTakesItAway) {
+  EXPECT_EQ(StepLine(VerbConjugator(u"mantener"), kTu, kImperative, Step::kAccentAfterPrefix),
+            u"Avec le préfixe, l'accent tonique reste à sa place et s'écrit : mantén.");
+  EXPECT_EQ(StepLine(VerbConjugator(u"detenerse"), kTu, kImperative, Step::kAccentAfterPrefix),
+            u"Avec le préfixe, l'accent tonique reste à sa place et s'écrit : detén ; avec le pronom soudé, il ne "
+            u"s'écrit plus : detente.");
 }
 
 TEST(RuleLines, SayNothingOfARegularForm) {
