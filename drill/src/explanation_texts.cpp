@@ -64,7 +64,7 @@ constexpr StepText kStepTexts[] = {
     {Step::kStrongPreterite, 5,
      u"Passé simple irrégulier : radical {text}- et terminaisons sans accent (-e, -iste, -o...) : {form}."},
     {Step::kIrregularFuture, 5, u"Futur et conditionnel sur le radical irrégulier {text}- : {form}."},
-    {Step::kIrregularImperative, 5, u"Impératif irrégulier à la 2e personne du singulier : {form}."},
+    {Step::kIrregularImperative, 5, u"Impératif irrégulier à la 2e personne du singulier : {irregular}{regularToo}."},
     {Step::kIrregularImperfect, 5, u"Imparfait irrégulier : {form}."},
     {Step::kIrregularGerund, 5, u"Gérondif irrégulier : {form}."},
     {Step::kIrregularParticiple, 5, u"Participe passé irrégulier : {irregular}{regularToo}."},
@@ -224,15 +224,16 @@ void ReplaceStemChange(std::u16string& line, const VerbConjugator& verb, const E
   Replace(line, u"{diphthong}", DiphthongOf(step.text));
 }
 
-// A participle's irregular forms, and the regular one a verb of two has
-// beside them: frito, and freído said too.
-void ReplaceParticiples(std::u16string& line, const VerbConjugator& verb, std::u16string_view forms) {
+// An irregular participle or imperative, and the regular form a verb of two
+// has beside it: frito, and freído said too; satisfaz, and satisface.
+void ReplaceIrregularForms(std::u16string& line, const VerbConjugator& verb, Person person, Tense tense,
+                           std::u16string_view forms) {
   FormString regular;
-  verb.Mistaken(kRegularised).Conjugate(Person::kYo, Tense::kParticiple, regular);
+  verb.Mistaken(kRegularised).Conjugate(person, tense, regular);
   FormString irregular;
   std::u16string regularToo;
   ForEachAlternative(forms, [&](std::u16string_view form) {
-    if (form == regular) regularToo = u" ; le participe régulier " + std::u16string(form) + u" se dit aussi";
+    if (form == regular) regularToo = u" ; la forme régulière " + std::u16string(form) + u" se dit aussi";
     else AppendAlternative(irregular, form);
   });
   Replace(line, u"{irregular}", AlternativesText(irregular));
@@ -294,7 +295,10 @@ std::u16string LineOf(const VerbConjugator& verb, const Explanation& explanation
     Replace(line, u"{examples}", StemChangeExamples(verb, step.step, explanation.tense));
   ReplaceStemChange(line, verb, step);
   Replace(line, u"{where}", WhereRaised(explanation.tense));
-  if (line.find(u"{irregular}") != std::u16string::npos) ReplaceParticiples(line, verb, step.text);
+  if (step.step == Step::kIrregularParticiple)
+    ReplaceIrregularForms(line, verb, Person::kYo, Tense::kParticiple, step.text);
+  if (step.step == Step::kIrregularImperative)
+    ReplaceIrregularForms(line, verb, explanation.person, explanation.tense, explanation.forms);
   if (line.find(u"{letterDropped}") != std::u16string::npos)
     Replace(line, u"{letterDropped}", LetterDropped(verb, explanation, step.text));
   if (line.find(u"{vosWithoutPronoun}") != std::u16string::npos)

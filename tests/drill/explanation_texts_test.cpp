@@ -74,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         ExplanationCase{u"hacer", kParticiple, kYo, u"Participe passé irrégulier : hecho."},
         // Of two participles, the regular one is not called irregular.
         ExplanationCase{u"freír", kParticiple, kYo,
-                        u"Participe passé irrégulier : frito ; le participe régulier freído se dit aussi."},
+                        u"Participe passé irrégulier : frito ; la forme régulière freído se dit aussi."},
+        ExplanationCase{u"satisfacer", kImperative, kTu,
+                        u"Impératif irrégulier à la 2e personne du singulier : satisfaz ; la forme régulière "
+                        u"satisface se dit aussi."},
         ExplanationCase{u"lavarse", kImperative, kTu,
                         u"À l'impératif affirmatif, à l'infinitif et au gérondif, le pronom se soude à la fin du "
                         u"verbe, ou de l'auxiliaire dans une forme composée : lávate."},
