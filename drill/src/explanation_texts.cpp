@@ -63,7 +63,7 @@ constexpr StepText kStepTexts[] = {
     {Step::kYInsertion, 4, u"Un y s'ajoute au radical devant une terminaison sans i : {form}."},
     {Step::kStrongPreterite, 5,
      u"Passé simple irrégulier : radical {text}- et terminaisons sans accent (-e, -iste, -o...) : {form}."},
-    {Step::kIrregularFuture, 5, u"Futur et conditionnel sur le radical irrégulier {text}- : {form}."},
+    {Step::kIrregularFuture, 5, u"Futur et conditionnel sur le radical irrégulier {text}- : {irregular}{regularToo}."},
     {Step::kIrregularImperative, 5, u"Impératif irrégulier à la 2e personne du singulier : {irregular}{regularToo}."},
     {Step::kIrregularImperfect, 5, u"Imparfait irrégulier : {form}."},
     {Step::kIrregularGerund, 5, u"Gérondif irrégulier : {form}."},
@@ -224,8 +224,9 @@ void ReplaceStemChange(std::u16string& line, const VerbConjugator& verb, const E
   Replace(line, u"{diphthong}", DiphthongOf(step.text));
 }
 
-// An irregular participle or imperative, and the regular form a verb of two
-// has beside it: frito, and freído said too; satisfaz, and satisface.
+// An irregular participle, imperative or future, and the regular form a
+// verb of two has beside it: frito, and freído said too; satisfaz, and
+// satisface; prediré, and predeciré.
 void ReplaceIrregularForms(std::u16string& line, const VerbConjugator& verb, Person person, Tense tense,
                            std::u16string_view forms) {
   FormString regular;
@@ -297,7 +298,7 @@ std::u16string LineOf(const VerbConjugator& verb, const Explanation& explanation
   Replace(line, u"{where}", WhereRaised(explanation.tense));
   if (step.step == Step::kIrregularParticiple)
     ReplaceIrregularForms(line, verb, Person::kYo, Tense::kParticiple, step.text);
-  if (step.step == Step::kIrregularImperative)
+  if (step.step == Step::kIrregularImperative || step.step == Step::kIrregularFuture)
     ReplaceIrregularForms(line, verb, explanation.person, explanation.tense, explanation.forms);
   if (line.find(u"{letterDropped}") != std::u16string::npos)
     Replace(line, u"{letterDropped}", LetterDropped(verb, explanation, step.text));

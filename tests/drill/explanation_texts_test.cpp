@@ -56,6 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
             u"Passé simple irrégulier : radical quis- et terminaisons sans accent (-e, -iste, -o...) : quise."},
         ExplanationCase{u"poner", kConditional, kNosotros,
                         u"Futur et conditionnel sur le radical irrégulier pondr- : pondríamos."},
+        ExplanationCase{u"predecir", kFuture, kYo,
+                        u"Futur et conditionnel sur le radical irrégulier predir- : prediré ; la forme régulière "
+                        u"predeciré se dit aussi."},
         ExplanationCase{u"ser", kImperfectIndicative, kYo, u"Forme irrégulière, à apprendre telle quelle : era."},
         ExplanationCase{u"mantener", kPresentIndicative, kYo,
                         u"mantener se conjugue comme tener, précédé de man- : mantengo."},
