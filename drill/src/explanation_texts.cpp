@@ -36,13 +36,13 @@ struct StepText {
 
 constexpr StepText kStepTexts[] = {
     {Step::kGap, 0, u"{verb} n'a pas cette forme : le verbe est défectif ou impersonnel ici."},
-    {Step::kWholeForm, 1, u"Forme irrégulière, à apprendre telle quelle : {form}."},
+    {Step::kWholeForm, 1, u"Forme irrégulière, à apprendre telle quelle : {irregular}{regularToo}."},
     {Step::kBuiltOnModel, 2, u"{verb} se conjugue comme {text}, précédé de {extra}- : {form}."},
     {Step::kYoGo, 3, u"À la 1re personne du présent, un g s'ajoute au radical : {text}."},
     {Step::kYoIgo, 3, u"À la 1re personne du présent, -ig- s'ajoute au radical : {text}."},
     {Step::kYoZco, 3, u"Devant -o et -a, le c du radical devient zc : {text}."},
     {Step::kYoOy, 3, u"1re personne du présent en -oy : {text}."},
-    {Step::kYoOwn, 3, u"1re personne du présent irrégulière : {text}."},
+    {Step::kYoOwn, 3, u"1re personne du présent irrégulière : {irregular}{regularToo}."},
     {Step::kDiphthong, 4,
      u"Sous l'accent, le {text} du radical devient {extra} : {examples} ; pas à nosotros ni vosotros."},
     {Step::kDiphthong, 4,
@@ -224,10 +224,11 @@ void ReplaceStemChange(std::u16string& line, const VerbConjugator& verb, const E
   Replace(line, u"{diphthong}", DiphthongOf(step.text));
 }
 
-// An irregular participle, imperative or future, and the regular form a
-// verb of two has beside it: frito, and freído said too; satisfaz, and
-// satisface; prediré, and predeciré.
-void ReplaceIrregularForms(std::u16string& line, const VerbConjugator& verb, Person person, Tense tense,
+// An irregular form, and the regular one a cell of several has beside it:
+// frito, and freído said too; satisfaz, and satisface; roigo, and roo.
+// False when every form is the regular one: a verb learnt by heart has some
+// (estar: estamos), of which nothing irregular is told.
+bool ReplaceIrregularForms(std::u16string& line, const VerbConjugator& verb, Person person, Tense tense,
                            std::u16string_view forms) {
   FormString regular;
   verb.Mistaken(kRegularised).Conjugate(person, tense, regular);
@@ -237,8 +238,10 @@ void ReplaceIrregularForms(std::u16string& line, const VerbConjugator& verb, Per
     if (form == regular) regularToo = u" ; la forme régulière " + std::u16string(form) + u" se dit aussi";
     else AppendAlternative(irregular, form);
   });
+  if (irregular.empty()) return false;
   Replace(line, u"{irregular}", AlternativesText(irregular));
   Replace(line, u"{regularToo}", regularToo);
+  return true;
 }
 
 // The last letter of the imperative's nosotros and vosotros the attached
@@ -296,10 +299,19 @@ std::u16string LineOf(const VerbConjugator& verb, const Explanation& explanation
     Replace(line, u"{examples}", StemChangeExamples(verb, step.step, explanation.tense));
   ReplaceStemChange(line, verb, step);
   Replace(line, u"{where}", WhereRaised(explanation.tense));
-  if (step.step == Step::kIrregularParticiple)
-    ReplaceIrregularForms(line, verb, Person::kYo, Tense::kParticiple, step.text);
-  if (step.step == Step::kIrregularImperative || step.step == Step::kIrregularFuture)
-    ReplaceIrregularForms(line, verb, explanation.person, explanation.tense, explanation.forms);
+  if (step.step == Step::kIrregularParticiple &&
+      !ReplaceIrregularForms(line, verb, Person::kYo, Tense::kParticiple, step.text))
+    return {};
+  if (step.step == Step::kYoOwn) {
+    FormString own;
+    const VerbConjugator plain = verb.WithoutPronoun();
+    plain.Conjugate(Person::kYo, Tense::kPresentIndicative, own);
+    if (!ReplaceIrregularForms(line, plain, Person::kYo, Tense::kPresentIndicative, own)) return {};
+  }
+  if ((step.step == Step::kIrregularImperative || step.step == Step::kIrregularFuture ||
+       step.step == Step::kWholeForm) &&
+      !ReplaceIrregularForms(line, verb, explanation.person, explanation.tense, explanation.forms))
+    return {};
   if (line.find(u"{letterDropped}") != std::u16string::npos)
     Replace(line, u"{letterDropped}", LetterDropped(verb, explanation, step.text));
   if (line.find(u"{vosWithoutPronoun}") != std::u16string::npos)
@@ -314,7 +326,8 @@ std::vector<std::u16string> LinesUpTo(const VerbConjugator& verb, const Explanat
   for (const ExplainedStep& step : explanation.steps) {
     const StepText* told = TextOf(step.step, verbs);
     if (told == nullptr || told->rank > lastRank) continue;
-    ranked.emplace_back(told->rank, LineOf(verb, explanation, step, *told));
+    std::u16string line = LineOf(verb, explanation, step, *told);
+    if (!line.empty()) ranked.emplace_back(told->rank, std::move(line));
   }
   std::ranges::stable_sort(ranked, {}, &std::pair<int, std::u16string>::first);
   std::vector<std::u16string> lines;

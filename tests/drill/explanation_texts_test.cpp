@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExplanationCase{u"predecir", kFuture, kYo,
                         u"Futur et conditionnel sur le radical irrégulier predir- : prediré ; la forme régulière "
                         u"predeciré se dit aussi."},
+        ExplanationCase{u"roer", kPresentIndicative, kYo,
+                        u"1re personne du présent irrégulière : roigo ou royo ; la forme régulière roo se dit aussi."},
         ExplanationCase{u"ser", kImperfectIndicative, kYo, u"Forme irrégulière, à apprendre telle quelle : era."},
         ExplanationCase{u"mantener", kPresentIndicative, kYo,
                         u"mantener se conjugue comme tener, précédé de man- : mantengo."},
@@ -119,6 +121,8 @@ TEST(StepLine, TellsThePrefixsAccentAndWhenThePronounTakesItAway) {
 TEST(RuleLines, SayNothingOfARegularForm) {
   EXPECT_TRUE(RuleLines(VerbConjugator(u"hablar"), kYo, kPresentIndicative).empty());
   EXPECT_TRUE(RuleLines(VerbConjugator(u"comer"), kNosotros, kImperfectIndicative).empty());
+  // estar is learnt by heart, but estamos is as regular as hablamos.
+  EXPECT_TRUE(RuleLines(VerbConjugator(u"estar"), kNosotros, kPresentIndicative).empty());
   EXPECT_TRUE(IrregularityLine(VerbConjugator(u"hablar"), kTu, kPreterite).empty());
   EXPECT_FALSE(IrregularityLine(VerbConjugator(u"tener"), kYo, kPresentIndicative).empty());
 }
