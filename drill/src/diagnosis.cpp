@@ -142,10 +142,11 @@ bool Took(const VerbConjugator& verb, Person person, Tense tense, Step step) {
 
 // "tiene" for tener's tú imperative: the present that gives a regular verb's
 // (habla) does not give an irregular one's (ten). Told only of tú's own
-// irregular imperative: lávate, siéntate and vos's tené follow their rule.
+// irregular imperative: lávate, siéntate and vos's tené follow their rule. A
+// pronominal verb's present (se pone) is no imperative's even when regular.
 std::optional<Diagnosis> PresentForImperative(const VerbConjugator& verb, Person person, Tense tense,
                                               std::u16string_view typed, std::u16string_view expected) {
-  if (tense != Tense::kImperative || person != Person::kTu) return std::nullopt;
+  if (tense != Tense::kImperative || person != Person::kTu || verb.IsPronominal()) return std::nullopt;
   FormString imperative;
   verb.Conjugate(Person::kTu, Tense::kImperative, imperative);
   if (imperative != expected || !Took(verb, person, tense, Step::kIrregularImperative)) return std::nullopt;

@@ -109,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                     u"C'est le présent de l'indicatif, 3e personne du singulier.", u""},
         MistakeCase{u"sentarse", kImperative, kTu, u"se sienta", MistakeKind::kTense,
                     u"C'est le présent de l'indicatif, 3e personne du singulier.", u""},
+        MistakeCase{u"ponerse", kImperative, kTu, u"se pone", MistakeKind::kTense,
+                    u"C'est le présent de l'indicatif, 3e personne du singulier.", u""},
         MistakeCase{u"dormir", kPresentSubjunctive, kTu, u"dormas", MistakeKind::kRegularised,
                     u"Tu as conjugué « dormir » comme un verbe régulier : il ne l'est pas ici.",
                     u"Sous l'accent, le o du radical devient ue : duerma, duermas, duerma, duerman ; hors de "
