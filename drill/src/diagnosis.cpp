@@ -135,20 +135,42 @@ bool IsSeveralForms(std::u16string_view typed, std::u16string_view expected) {
   return forms > 1;
 }
 
+bool Took(const VerbConjugator& verb, Person person, Tense tense, Step step) {
+  const Explanation explanation = Explain(verb, person, tense);
+  return std::ranges::find(explanation.steps, step, &ExplainedStep::step) != explanation.steps.end();
+}
+
 // "tiene" for tener's tú imperative: the present that gives a regular verb's
-// (habla) does not give an irregular one's (ten).
+// (habla) does not give an irregular one's (ten). Told only of tú's own
+// irregular imperative: lávate, siéntate and vos's tené follow their rule. A
+// pronominal verb's present (se pone) is no imperative's even when regular.
 std::optional<Diagnosis> PresentForImperative(const VerbConjugator& verb, Person person, Tense tense,
                                               std::u16string_view typed, std::u16string_view expected) {
-  if (tense != Tense::kImperative || person != Person::kTu) return std::nullopt;
+  if (tense != Tense::kImperative || person != Person::kTu || verb.IsPronominal()) return std::nullopt;
+  FormString imperative;
+  verb.Conjugate(Person::kTu, Tense::kImperative, imperative);
+  if (imperative != expected || !Took(verb, person, tense, Step::kIrregularImperative)) return std::nullopt;
   FormString present;
   verb.Conjugate(Person::kEl, Tense::kPresentIndicative, present);
   if (!IsAlternativeOf(present, typed)) return std::nullopt;
   return Said(MistakeKind::kRegularised, text::ImperativeNotPresentText(verb.Verb(), typed, expected), false);
 }
 
-bool Took(const VerbConjugator& verb, Person person, Tense tense, Step step) {
+// The spelling rules a form may follow, and those where two vowels meet: a
+// spelling mistake is told with the rule it missed (dijeron's -eron, not its
+// strong preterite).
+constexpr Step kSpellingSteps[] = {Step::kSpellingCToQu,   Step::kSpellingGToGu, Step::kSpellingZToC,
+                                   Step::kSpellingGuToGue, Step::kSpellingGToJ,  Step::kSpellingCToZ,
+                                   Step::kSpellingGuToG,   Step::kSpellingQuToC, Step::kSpellingJeron,
+                                   Step::kSpellingYeHue,   Step::kSpellingGue};
+constexpr Step kJunctionSteps[] = {Step::kSpellingIToY, Step::kSpellingIAbsorbed};
+
+// The line of the first of `steps` the cell's form took; empty when none.
+std::u16string LineOfFirst(const VerbConjugator& verb, Person person, Tense tense, std::span<const Step> steps) {
   const Explanation explanation = Explain(verb, person, tense);
-  return std::ranges::find(explanation.steps, step, &ExplainedStep::step) != explanation.steps.end();
+  for (const ExplainedStep& step : explanation.steps)
+    if (std::ranges::find(steps, step.step) != steps.end()) return text::StepLine(verb, person, tense, step.step);
+  return {};
 }
 
 // The stem of a form that changed it: "piens" of "piensa", "pid" of "pidió".
@@ -278,7 +300,12 @@ Diagnosis Diagnose(const VerbConjugator& verb, Person person, Tense tense, std::
   if (const auto accented = SpeltButForAccents(typed, expected)) {
     bool samePerson = !HasPersons(tense);
     for (const Cell& cell : cells) samePerson |= cell.person == person;
-    if (cells.empty() || samePerson) return Said(MistakeKind::kAccent, text::AccentSlipText(*accented), false);
+    if (cells.empty() || samePerson) {
+      // The diaeresis is no accent: it tells the u of gü is spoken.
+      if (std::ranges::count(*accented, u'ü') > std::ranges::count(typed, u'ü'))
+        return Said(MistakeKind::kAccent, text::DiaeresisLeftOutText(*accented), false);
+      return Said(MistakeKind::kAccent, text::AccentSlipText(*accented), false);
+    }
   }
   for (const Cell& cell : cells) {
     if (cell.tense == tense && cell.person && cell.person != person)
@@ -295,10 +322,12 @@ Diagnosis Diagnose(const VerbConjugator& verb, Person person, Tense tense, std::
   if (IsMistake(verb, person, tense, kRegularised, typed))
     return Said(MistakeKind::kRegularised, text::RegularisedText(verb.Verb()));
   if (IsMistake(verb, person, tense, kStemChangeEverywhere, typed)) {
-    // The rule is told where the change is made: in yo, or in él of the preterite.
+    // The rule is told where the change is made: in yo, in él of the
+    // preterite, in tú of the imperative, which has no yo.
     const bool inThePreterite =
         tense == Tense::kPreterite || tense == Tense::kImperfectSubjunctive || tense == Tense::kFutureSubjunctive;
-    const Person changed = inThePreterite ? Person::kEl : Person::kYo;
+    const bool imperative = tense == Tense::kImperative || tense == Tense::kNegativeImperative;
+    const Person changed = inThePreterite ? Person::kEl : imperative ? Person::kTu : Person::kYo;
     std::vector<std::u16string> rules = text::RuleLines(verb, changed, tense);
     const bool raisedHere = Took(verb, person, tense, Step::kRaise);
     return Said(MistakeKind::kStemChange, text::StemChangeText(expected, raisedHere), true,
@@ -306,10 +335,12 @@ Diagnosis Diagnose(const VerbConjugator& verb, Person person, Tense tense, std::
   }
   if (auto outOfPlace = StemOutOfPlace(verb, typed, expected)) return *outOfPlace;
   if (IsMistake(verb, person, tense, kSpellingLeftOut, typed))
-    return Said(MistakeKind::kSpellingChange, text::SpellingChangeText(expected));
+    return Said(MistakeKind::kSpellingChange, text::SpellingChangeText(expected), true,
+                LineOfFirst(verb, person, tense, kSpellingSteps));
   for (unsigned left : {unsigned{kJunctionsLeftOut}, kSpellingLeftOut | kJunctionsLeftOut}) {
     if (IsMistake(verb, person, tense, left, typed))
-      return Said(MistakeKind::kSpellingChange, text::VowelJunctionText(expected));
+      return Said(MistakeKind::kSpellingChange, text::VowelJunctionText(expected), true,
+                  LineOfFirst(verb, person, tense, kJunctionSteps));
   }
   if (auto pronoun = PronounMistake(verb, person, tense, typed, expected)) return *pronoun;
   if (const auto rest = AfterWord(typed, TypedSubjectPronouns()); rest && IsAlternativeOf(expected, *rest))

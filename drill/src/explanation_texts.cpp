@@ -8,6 +8,8 @@
 #include "palomir/conjugate.h"
 #include "palomir/drill/texts.h"
 #include "palomir/explain.h"
+#include "palomir/mistakes.h"
+#include "palomir/spelling.h"
 #include "palomir/vocabulary.h"
 #include "palomir/voseo.h"
 
@@ -34,13 +36,13 @@ struct StepText {
 
 constexpr StepText kStepTexts[] = {
     {Step::kGap, 0, u"{verb} n'a pas cette forme : le verbe est défectif ou impersonnel ici."},
-    {Step::kWholeForm, 1, u"Forme irrégulière, à apprendre telle quelle : {form}."},
+    {Step::kWholeForm, 1, u"Forme irrégulière, à apprendre telle quelle : {irregular}{regularToo}."},
     {Step::kBuiltOnModel, 2, u"{verb} se conjugue comme {text}, précédé de {extra}- : {form}."},
     {Step::kYoGo, 3, u"À la 1re personne du présent, un g s'ajoute au radical : {text}."},
     {Step::kYoIgo, 3, u"À la 1re personne du présent, -ig- s'ajoute au radical : {text}."},
     {Step::kYoZco, 3, u"Devant -o et -a, le c du radical devient zc : {text}."},
     {Step::kYoOy, 3, u"1re personne du présent en -oy : {text}."},
-    {Step::kYoOwn, 3, u"1re personne du présent irrégulière : {text}."},
+    {Step::kYoOwn, 3, u"1re personne du présent irrégulière : {irregular}{regularToo}."},
     {Step::kDiphthong, 4,
      u"Sous l'accent, le {text} du radical devient {extra} : {examples} ; pas à nosotros ni vosotros."},
     {Step::kDiphthong, 4,
@@ -61,11 +63,11 @@ constexpr StepText kStepTexts[] = {
     {Step::kYInsertion, 4, u"Un y s'ajoute au radical devant une terminaison sans i : {form}."},
     {Step::kStrongPreterite, 5,
      u"Passé simple irrégulier : radical {text}- et terminaisons sans accent (-e, -iste, -o...) : {form}."},
-    {Step::kIrregularFuture, 5, u"Futur et conditionnel sur le radical irrégulier {text}- : {form}."},
-    {Step::kIrregularImperative, 5, u"Impératif irrégulier à la 2e personne du singulier : {form}."},
+    {Step::kIrregularFuture, 5, u"Futur et conditionnel sur le radical irrégulier {text}- : {irregular}{regularToo}."},
+    {Step::kIrregularImperative, 5, u"Impératif irrégulier à la 2e personne du singulier : {irregular}{regularToo}."},
     {Step::kIrregularImperfect, 5, u"Imparfait irrégulier : {form}."},
     {Step::kIrregularGerund, 5, u"Gérondif irrégulier : {form}."},
-    {Step::kIrregularParticiple, 5, u"Participe passé irrégulier : {text}."},
+    {Step::kIrregularParticiple, 5, u"Participe passé irrégulier : {irregular}{regularToo}."},
     {Step::kFromYoStem, 6, u"Le subjonctif présent se forme sur la 1re personne du présent : {text} → {extra}."},
     {Step::kFromPresentTu, 6, u"L'impératif (tú) est le présent sans son s : {text} → {extra}."},
     {Step::kFromSubjunctive, 6,
@@ -82,21 +84,26 @@ constexpr StepText kStepTexts[] = {
      u"Devant a et o, le c s'écrit z pour garder le son [θ] (ou [s], selon la région) : {form}."},
     {Step::kSpellingGuToG, 7, u"Devant a et o, gu s'écrit g : {form}."},
     {Step::kSpellingQuToC, 7, u"Devant a et o, qu s'écrit c : {form}."},
-    {Step::kSpellingIToY, 7, u"Un i sans accent entre deux voyelles s'écrit y : {form}."},
+    {Step::kSpellingIToY, 7,
+     u"Un i sans accent entre deux voyelles, ou en tête de mot devant une voyelle, s'écrit y : {form}."},
     {Step::kSpellingIAbsorbed, 7, u"Après ñ, ll ou i, le i de la terminaison disparaît : {form}."},
-    {Step::kSpellingJeron, 7, u"Après le j du radical, -ieron devient -eron : {form}."},
+    {Step::kSpellingJeron, 7, u"Après le j d'un passé simple irrégulier (dij-, traj-), -ieron devient -eron : {form}."},
     {Step::kSpellingYeHue, 7, u"En début de mot, ie s'écrit ye et ue s'écrit hue : {form}."},
     {Step::kSpellingGue, 7, u"Après g, le ue de la diphtongue s'écrit üe : {form}."},
     {Step::kAccentHiatus, 8, u"Le i ou le u accentué à côté de a, e ou o porte un accent écrit : {form}."},
     {Step::kAccentMonosyllable, 8, u"{monosyllable}"},
     {Step::kAccentAfterPrefix, 8, u"Avec le préfixe, l'accent tonique reste à sa place et s'écrit : {form}."},
     {Step::kPronounBefore, 6, u"Verbe pronominal : le pronom {text} se place devant le verbe : {form}."},
-    {Step::kPronounAttached, 6, u"À l'impératif et au gérondif, le pronom se soude à la fin du verbe : {form}."},
+    {Step::kPronounAttached, 6,
+     u"À l'impératif affirmatif, à l'infinitif et au gérondif, le pronom se soude à la fin du verbe, ou de "
+     u"l'auxiliaire "
+     u"dans une forme composée : {form}{letterDropped}."},
     {Step::kVoseoPresent, 6,
      u"Avec vos, l'accent tombe sur la terminaison, sans diphtongue ni changement du radical : c'est la forme de "
      u"vosotros sans le i de sa terminaison (tenéis → tenés, sois → sos ; vivís ne change pas) : {form}."},
     {Step::kVoseoImperative, 6,
-     u"Avec vos, l'impératif est l'infinitif sans son r, accentué sur la dernière syllabe : {form}."},
+     u"Avec vos, l'impératif est l'infinitif sans son r, accentué sur la dernière syllabe : "
+     u"{vosWithoutPronoun}{form}."},
     {Step::kVoseoSubjunctive, 6,
      u"Avec vos, le subjonctif présent prend la forme de tú ; la forme accentuée sur la terminaison est admise aussi : "
      u"{form}."},
@@ -105,6 +112,17 @@ constexpr StepText kStepTexts[] = {
     {Step::kNegativeImperative, 6,
      u"À l'impératif négatif, on emploie no + le subjonctif présent, les pronoms entre no et le verbe : {form}."},
 };
+
+// A verb built on a model that has a prefix of its own: producir on
+// conducir, contradecir on predecir.
+constexpr std::u16string_view kBuiltOnPrefixedModel =
+    u"{verb} se conjugue comme {text}, avec {extra}- à la place de {modelPrefix}- : {form}.";
+
+// The prefix's accent on a form whose attached pronoun takes the written
+// accent away: detén, detente.
+constexpr std::u16string_view kAccentAfterPrefixThenPronoun =
+    u"Avec le préfixe, l'accent tonique reste à sa place et s'écrit : {withoutPronoun} ; avec le pronom soudé, il ne "
+    u"s'écrit plus : {form}.";
 
 const StepText* TextOf(Step step, StemVerbs verbs) {
   const StepText* plain = nullptr;
@@ -206,10 +224,73 @@ void ReplaceStemChange(std::u16string& line, const VerbConjugator& verb, const E
   Replace(line, u"{diphthong}", DiphthongOf(step.text));
 }
 
+// An irregular form, and the regular one a cell of several has beside it:
+// frito, and freído said too; satisfaz, and satisface; roigo, and roo.
+// False when every form is the regular one: a verb learnt by heart has some
+// (estar: estamos), of which nothing irregular is told.
+bool ReplaceIrregularForms(std::u16string& line, const VerbConjugator& verb, Person person, Tense tense,
+                           std::u16string_view forms) {
+  FormString regular;
+  verb.Mistaken(kRegularised).Conjugate(person, tense, regular);
+  FormString irregular;
+  std::u16string regularToo;
+  ForEachAlternative(forms, [&](std::u16string_view form) {
+    if (form == regular) regularToo = u" ; la forme régulière " + std::u16string(form) + u" se dit aussi";
+    else AppendAlternative(irregular, form);
+  });
+  if (irregular.empty()) return false;
+  Replace(line, u"{irregular}", AlternativesText(irregular));
+  Replace(line, u"{regularToo}", regularToo);
+  return true;
+}
+
+// The last letter of the imperative's nosotros and vosotros the attached
+// pronoun takes away, told in brackets: lavemos + nos, lavémonos; idos keeps its d.
+std::u16string LetterDropped(const VerbConjugator& verb, const Explanation& explanation, std::u16string_view pronoun) {
+  if (explanation.tense != Tense::kImperative || !verb.IsPronominal()) return {};
+  FormString plain;
+  verb.WithoutPronoun().Conjugate(explanation.person, Tense::kImperative, plain);
+  const std::u16string_view bare = FirstAlternative(plain);
+  if (bare.size() < 2 || explanation.forms.empty()) return {};
+  if (StripAccents(FirstAlternative(explanation.forms)) !=
+      StripAccents(bare.substr(0, bare.size() - 1)) + std::u16string(pronoun))
+    return {};
+  return u" (le " + std::u16string(1, bare.back()) + u" final de " + std::u16string(bare) + u" tombe devant " +
+         std::u16string(pronoun) + u")";
+}
+
+// vos's imperative of a pronominal verb before its pronoun, whose written
+// accent the pronoun takes away: "lavá, puis avec le pronom..." for lavate.
+std::u16string VosWithoutPronoun(const VerbConjugator& verb) {
+  if (!verb.IsPronominal()) return {};
+  FormString plain;
+  ConjugateVos(verb.WithoutPronoun(), Tense::kImperative, plain);
+  if (plain.empty()) return {};
+  return AlternativesText(plain) + u", puis avec le pronom soudé, sans accent écrit : ";
+}
+
 std::u16string LineOf(const VerbConjugator& verb, const Explanation& explanation, const ExplainedStep& step,
                       const StepText& told) {
   std::u16string line(told.text);
   if (step.step == Step::kAccentMonosyllable) line = MonosyllableText(explanation.forms);
+  if (step.step == Step::kAccentAfterPrefix && verb.IsPronominal() &&
+      StripAccents(explanation.forms) == explanation.forms) {
+    FormString plain;
+    verb.WithoutPronoun().Conjugate(explanation.person, explanation.tense, plain);
+    line = kAccentAfterPrefixThenPronoun;
+    Replace(line, u"{withoutPronoun}", AlternativesText(plain));
+  }
+  if (step.step == Step::kBuiltOnModel) {
+    // The root both verbs share is what follows the verb's prefix: ducir of producir.
+    const VerbConjugator plainVerb = verb.WithoutPronoun();
+    const std::u16string_view plain = plainVerb.Verb();
+    const std::size_t root = plain.size() - std::min(plain.size(), step.extra.size());
+    const std::u16string_view model = step.text;
+    if (model.size() > root) {
+      line = kBuiltOnPrefixedModel;
+      Replace(line, u"{modelPrefix}", model.substr(0, model.size() - root));
+    }
+  }
   Replace(line, u"{verb}", explanation.verb);
   Replace(line, u"{form}", AlternativesText(explanation.forms));
   Replace(line, u"{text}", step.text);
@@ -218,6 +299,23 @@ std::u16string LineOf(const VerbConjugator& verb, const Explanation& explanation
     Replace(line, u"{examples}", StemChangeExamples(verb, step.step, explanation.tense));
   ReplaceStemChange(line, verb, step);
   Replace(line, u"{where}", WhereRaised(explanation.tense));
+  if (step.step == Step::kIrregularParticiple &&
+      !ReplaceIrregularForms(line, verb, Person::kYo, Tense::kParticiple, step.text))
+    return {};
+  if (step.step == Step::kYoOwn) {
+    FormString own;
+    const VerbConjugator plain = verb.WithoutPronoun();
+    plain.Conjugate(Person::kYo, Tense::kPresentIndicative, own);
+    if (!ReplaceIrregularForms(line, plain, Person::kYo, Tense::kPresentIndicative, own)) return {};
+  }
+  if ((step.step == Step::kIrregularImperative || step.step == Step::kIrregularFuture ||
+       step.step == Step::kWholeForm) &&
+      !ReplaceIrregularForms(line, verb, explanation.person, explanation.tense, explanation.forms))
+    return {};
+  if (line.find(u"{letterDropped}") != std::u16string::npos)
+    Replace(line, u"{letterDropped}", LetterDropped(verb, explanation, step.text));
+  if (line.find(u"{vosWithoutPronoun}") != std::u16string::npos)
+    Replace(line, u"{vosWithoutPronoun}", VosWithoutPronoun(verb));
   return line;
 }
 
@@ -228,7 +326,8 @@ std::vector<std::u16string> LinesUpTo(const VerbConjugator& verb, const Explanat
   for (const ExplainedStep& step : explanation.steps) {
     const StepText* told = TextOf(step.step, verbs);
     if (told == nullptr || told->rank > lastRank) continue;
-    ranked.emplace_back(told->rank, LineOf(verb, explanation, step, *told));
+    std::u16string line = LineOf(verb, explanation, step, *told);
+    if (!line.empty()) ranked.emplace_back(told->rank, std::move(line));
   }
   std::ranges::stable_sort(ranked, {}, &std::pair<int, std::u16string>::first);
   std::vector<std::u16string> lines;

@@ -424,6 +424,11 @@ std::u16string AccentSlipText(std::u16string_view form) {
   return text;
 }
 
+std::u16string DiaeresisLeftOutText(std::u16string_view form) {
+  return u"Il manque le tréma : on écrit " + InQuotes(form) +
+         u". Entre g et e ou i, le tréma (gü) fait entendre le u, muet sans lui.";
+}
+
 std::u16string RightAnswerAlsoText(std::u16string_view others) {
   return std::u16string(kRightAnswer) + u" On dit aussi : " + AlternativesText(others);
 }
@@ -476,7 +481,7 @@ std::u16string StemChangeText(std::u16string_view form, bool changedOtherwise) {
 }
 
 std::u16string SpellingChangeText(std::u16string_view form) {
-  return u"L'orthographe change pour garder le son de la consonne : on écrit " + InQuotes(form) + u".";
+  return u"L'orthographe change ici : on écrit " + InQuotes(form) + u".";
 }
 
 std::u16string PronounMissingText(std::u16string_view form) {

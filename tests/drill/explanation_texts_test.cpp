@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "palomir/steps.h"
 #include "palomir/text.h"
 #include "palomir/vocabulary.h"
 
@@ -55,16 +56,43 @@ INSTANTIATE_TEST_SUITE_P(
             u"Passé simple irrégulier : radical quis- et terminaisons sans accent (-e, -iste, -o...) : quise."},
         ExplanationCase{u"poner", kConditional, kNosotros,
                         u"Futur et conditionnel sur le radical irrégulier pondr- : pondríamos."},
+        ExplanationCase{u"predecir", kFuture, kYo,
+                        u"Futur et conditionnel sur le radical irrégulier predir- : prediré ; la forme régulière "
+                        u"predeciré se dit aussi."},
+        ExplanationCase{u"roer", kPresentIndicative, kYo,
+                        u"1re personne du présent irrégulière : roigo ou royo ; la forme régulière roo se dit aussi."},
         ExplanationCase{u"ser", kImperfectIndicative, kYo, u"Forme irrégulière, à apprendre telle quelle : era."},
         ExplanationCase{u"mantener", kPresentIndicative, kYo,
                         u"mantener se conjugue comme tener, précédé de man- : mantengo."},
+        // A model with a prefix of its own: pro- stands for con-, not before conducir.
+        ExplanationCase{u"producir", kPreterite, kEl,
+                        u"producir se conjugue comme conducir, avec pro- à la place de con- : produjo."},
         ExplanationCase{u"buscar", kPreterite, kYo, u"Devant e, le c s'écrit qu pour garder le son [k] : busqué."},
-        ExplanationCase{u"leer", kPreterite, kEl, u"Un i sans accent entre deux voyelles s'écrit y : leyó."},
+        ExplanationCase{u"leer", kPreterite, kEl,
+                        u"Un i sans accent entre deux voyelles, ou en tête de mot devant une voyelle, s'écrit y : "
+                        u"leyó."},
+        ExplanationCase{u"ir", kGerund, kYo,
+                        u"Un i sans accent entre deux voyelles, ou en tête de mot devant une voyelle, s'écrit y : "
+                        u"yendo."},
         ExplanationCase{u"enviar", kPresentIndicative, kYo,
                         u"Le i ou le u accentué à côté de a, e ou o porte un accent écrit : envío."},
         ExplanationCase{u"hacer", kParticiple, kYo, u"Participe passé irrégulier : hecho."},
+        // Of two participles, the regular one is not called irregular.
+        ExplanationCase{u"freír", kParticiple, kYo,
+                        u"Participe passé irrégulier : frito ; la forme régulière freído se dit aussi."},
+        ExplanationCase{u"satisfacer", kImperative, kTu,
+                        u"Impératif irrégulier à la 2e personne du singulier : satisfaz ; la forme régulière "
+                        u"satisface se dit aussi."},
         ExplanationCase{u"lavarse", kImperative, kTu,
-                        u"À l'impératif et au gérondif, le pronom se soude à la fin du verbe : lávate."},
+                        u"À l'impératif affirmatif, à l'infinitif et au gérondif, le pronom se soude à la fin du "
+                        u"verbe, ou de l'auxiliaire dans une forme composée : lávate."},
+        ExplanationCase{u"lavarse", kImperative, kNosotros,
+                        u"À l'impératif affirmatif, à l'infinitif et au gérondif, le pronom se soude à la fin du "
+                        u"verbe, ou de l'auxiliaire dans une forme composée : lavémonos (le s final de lavemos tombe "
+                        u"devant nos)."},
+        ExplanationCase{u"lavarse", kCompoundInfinitive, kYo,
+                        u"À l'impératif affirmatif, à l'infinitif et au gérondif, le pronom se soude à la fin du "
+                        u"verbe, ou de l'auxiliaire dans une forme composée : haberse lavado."},
         ExplanationCase{u"dar", kPreterite, kEl,
                         u"Un mot d'une syllabe ne prend pas d'accent écrit, sauf les quelques mots que l'accent "
                         u"distingue d'un autre (él/el, tú/tu, sé/se, dé/de, mí/mi, sí/si, té/te, más/mas) : on écrit "
@@ -72,9 +100,29 @@ INSTANTIATE_TEST_SUITE_P(
         ExplanationCase{u"llover", kPresentIndicative, kYo,
                         u"llover n'a pas cette forme : le verbe est défectif ou impersonnel ici."}));
 
+// vos's imperative is stressed on its end; the pronoun attached takes the written accent away.
+TEST(RuleLines, TellVosImperativeBeforeAndWithItsPronoun) {
+  EXPECT_EQ(RuleLines(VerbConjugator(u"tener"), Variety::kRiverPlate, kTu, kImperative).front(),
+            u"Avec vos, l'impératif est l'infinitif sans son r, accentué sur la dernière syllabe : tené.");
+  EXPECT_EQ(RuleLines(VerbConjugator(u"lavarse"), Variety::kRiverPlate, kTu, kImperative).front(),
+            u"Avec vos, l'impératif est l'infinitif sans son r, accentué sur la dernière syllabe : lavá, puis avec le "
+            u"pronom soudé, sans accent écrit : lavate.");
+}
+
+// detén writes its accent; detente, stressed on the same syllable, no longer needs it.
+TEST(StepLine, TellsThePrefixsAccentAndWhenThePronounTakesItAway) {
+  EXPECT_EQ(StepLine(VerbConjugator(u"mantener"), kTu, kImperative, Step::kAccentAfterPrefix),
+            u"Avec le préfixe, l'accent tonique reste à sa place et s'écrit : mantén.");
+  EXPECT_EQ(StepLine(VerbConjugator(u"detenerse"), kTu, kImperative, Step::kAccentAfterPrefix),
+            u"Avec le préfixe, l'accent tonique reste à sa place et s'écrit : detén ; avec le pronom soudé, il ne "
+            u"s'écrit plus : detente.");
+}
+
 TEST(RuleLines, SayNothingOfARegularForm) {
   EXPECT_TRUE(RuleLines(VerbConjugator(u"hablar"), kYo, kPresentIndicative).empty());
   EXPECT_TRUE(RuleLines(VerbConjugator(u"comer"), kNosotros, kImperfectIndicative).empty());
+  // estar is learnt by heart, but estamos is as regular as hablamos.
+  EXPECT_TRUE(RuleLines(VerbConjugator(u"estar"), kNosotros, kPresentIndicative).empty());
   EXPECT_TRUE(IrregularityLine(VerbConjugator(u"hablar"), kTu, kPreterite).empty());
   EXPECT_FALSE(IrregularityLine(VerbConjugator(u"tener"), kYo, kPresentIndicative).empty());
 }

@@ -104,6 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
                     u"« tiene » est le présent de l'indicatif (él). D'ordinaire, l'impératif (tú) a cette forme "
                     u"(habla, come), mais celui de tener est irrégulier : « ten ».",
                     u""},
+        // A regular imperative with its pronoun, or with a stem change, is no irregular one.
+        MistakeCase{u"lavarse", kImperative, kTu, u"se lava", MistakeKind::kTense,
+                    u"C'est le présent de l'indicatif, 3e personne du singulier.", u""},
+        MistakeCase{u"sentarse", kImperative, kTu, u"se sienta", MistakeKind::kTense,
+                    u"C'est le présent de l'indicatif, 3e personne du singulier.", u""},
+        MistakeCase{u"ponerse", kImperative, kTu, u"se pone", MistakeKind::kTense,
+                    u"C'est le présent de l'indicatif, 3e personne du singulier.", u""},
         MistakeCase{u"dormir", kPresentSubjunctive, kTu, u"dormas", MistakeKind::kRegularised,
                     u"Tu as conjugué « dormir » comme un verbe régulier : il ne l'est pas ici.",
                     u"Sous l'accent, le o du radical devient ue : duerma, duermas, duerma, duerman ; hors de "
@@ -143,6 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
                     kDormirRaise},
         MistakeCase{u"dormir", kPreterite, kYo, u"durmí", MistakeKind::kStemChange,
                     u"Le radical ne change pas à cette personne : on écrit « dormí ».", kDormirRaise},
+        // The imperative has no yo: its rule is told in tú.
+        MistakeCase{u"pensar", kImperative, kNosotros, u"piensemos", MistakeKind::kStemChange,
+                    u"Le radical ne change pas à cette personne : on écrit « pensemos ».", kPensarDiphthong},
         MistakeCase{u"dormir", kPresentSubjunctive, kNosotros, u"duermamos", MistakeKind::kStemChange,
                     u"À cette personne, l'accent ne tombe pas sur le radical : pas de diphtongue, on écrit "
                     u"« durmamos ».",
@@ -151,11 +161,21 @@ INSTANTIATE_TEST_SUITE_P(
                     u"durmáis, durmió, durmiendo) et reste o sinon (dormimos, dormí, dormía)."},
         // Spelling.
         MistakeCase{u"buscar", kPreterite, kYo, u"buscé", MistakeKind::kSpellingChange,
-                    u"L'orthographe change pour garder le son de la consonne : on écrit « busqué ».",
+                    u"L'orthographe change ici : on écrit « busqué ».",
                     u"Devant e, le c s'écrit qu pour garder le son [k] : busqué."},
+        // The rule told is the spelling one missed, not the verb's other changes.
+        MistakeCase{u"decir", kPreterite, kEllos, u"dijieron", MistakeKind::kSpellingChange,
+                    u"L'orthographe change ici : on écrit « dijeron ».",
+                    u"Après le j d'un passé simple irrégulier (dij-, traj-), -ieron devient -eron : dijeron."},
+        MistakeCase{u"empezar", kPresentSubjunctive, kYo, u"empieze", MistakeKind::kSpellingChange,
+                    u"L'orthographe change ici : on écrit « empiece ».", u"Devant e, le z s'écrit c : empiece."},
+        MistakeCase{u"averiguar", kPreterite, kYo, u"averigué", MistakeKind::kAccent,
+                    u"Il manque le tréma : on écrit « averigüé ». Entre g et e ou i, le tréma (gü) fait entendre le "
+                    u"u, muet sans lui.",
+                    u""},
         MistakeCase{u"leer", kPreterite, kEl, u"leió", MistakeKind::kSpellingChange,
                     u"Là où deux voyelles se rencontrent, l'orthographe change : on écrit « leyó ».",
-                    u"Un i sans accent entre deux voyelles s'écrit y : leyó."},
+                    u"Un i sans accent entre deux voyelles, ou en tête de mot devant une voyelle, s'écrit y : leyó."},
         // Pronouns, and the answer written out as shown.
         MistakeCase{u"hablar", kPresentIndicative, kEl, u"él habla", MistakeKind::kSubjectPronoun,
                     u"Écris la forme seule, sans pronom sujet : « habla ».", u""},

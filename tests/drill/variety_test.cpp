@@ -108,6 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
         JudgedCase{Variety::kRiverPlate, u"tener", kTu, kPresentIndicative, u"tienes", MistakeKind::kPerson,
                    u"C'est la forme de tú ; avec vos : tenés."},
         JudgedCase{Variety::kRiverPlate, u"tener", kTu, kPresentIndicative, u"tenes", MistakeKind::kAccent, {}},
+        // vos's imperative is regular: "tiene" is only the present, no irregular imperative of tener.
+        JudgedCase{Variety::kRiverPlate, u"tener", kTu, kImperative, u"tiene", MistakeKind::kTense,
+                   u"C'est le présent de l'indicatif, 3e personne du singulier."},
         // The vosotros form is no slip in Spain: another person.
         JudgedCase{Variety::kSpain, u"tener", kEllos, kPresentIndicative, u"tenéis", MistakeKind::kPerson, {}}));
 

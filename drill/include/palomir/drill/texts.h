@@ -251,6 +251,8 @@ std::u16string TuFormForVosText(std::u16string_view expected);
 std::u16string MonosyllableText(std::u16string_view form);
 // Only the accents differ; for "dé" and "sé", what their accent tells apart.
 std::u16string AccentSlipText(std::u16string_view form);
+// The diaeresis of gü left out ("averigué", "arguimos"), whatever the accents.
+std::u16string DiaeresisLeftOutText(std::u16string_view form);
 // "C'est la forme de la 2e personne du singulier (tú), pas de la 1re personne du singulier (yo)."
 std::u16string OtherPersonText(Person typedPerson, Person askedPerson, Tense tense);
 // "C'est l'imparfait de l'indicatif, 1re personne du singulier." (no person for a form without one)
@@ -263,7 +265,7 @@ std::u16string StemChangeText(std::u16string_view form, bool changedOtherwise);
 // infinitive's: "piensaron" ("piens", "pensar", "pens", "pensaron").
 std::u16string StemOutOfPlaceText(std::u16string_view changedStem, std::u16string_view verb, std::u16string_view stem,
                                   std::u16string_view form);
-// A consonant's spelling not kept ("buscé"), vowels not joined ("leió").
+// A spelling rule not followed ("buscé", "dijieron"), vowels not joined ("leió").
 std::u16string SpellingChangeText(std::u16string_view form);
 std::u16string VowelJunctionText(std::u16string_view form);
 // The present (él) given for an irregular tú imperative: "tiene" for ten.
