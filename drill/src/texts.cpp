@@ -277,7 +277,7 @@ std::u16string GaveUpText(std::u16string_view expected, std::u16string_view verb
 }
 
 std::u16string VosFormText(Variety variety, std::u16string_view expected) {
-  return u"C'est la forme de vos, employée en Argentine ; " +
+  return u"C'est la forme de vos, employée au Río de la Plata ; " +
          std::u16string(variety == Variety::kSpain ? u"en Espagne : " : u"avec tú : ") + AlternativesText(expected) +
          u".";
 }

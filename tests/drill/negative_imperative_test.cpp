@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         NegativeCase{kSpain, u"pensar", kNosotros, u"no piensemos", MistakeKind::kStemChange, {}},
         // Another variety's form.
         NegativeCase{kSpain, u"tener", kTu, u"no tengás", MistakeKind::kPerson,
-                     u"C'est la forme de vos, employée en Argentine ; en Espagne : no tengas."},
+                     u"C'est la forme de vos, employée au Río de la Plata ; en Espagne : no tengas."},
         NegativeCase{Variety::kLatinAmerica, u"tener", kEllos, u"no tengáis", MistakeKind::kPerson,
                      u"C'est la forme de vosotros, employée en Espagne ; en Amérique latine, ustedes : no tengan."}));
 

@@ -238,7 +238,7 @@ std::u16string GaveUpText(std::u16string_view expected, std::u16string_view verb
 std::u16string WrongAnswerText(std::u16string_view expected, std::u16string_view verb, Variety variety, Person person,
                                Tense tense);
 // A form right in another variety of Spanish (variety_diagnosis.h):
-// "C'est la forme de vos, employée en Argentine ; en Espagne : tienes."
+// "C'est la forme de vos, employée au Río de la Plata ; en Espagne : tienes."
 std::u16string VosFormText(Variety variety, std::u16string_view expected);
 // "C'est la forme de vosotros, employée en Espagne ; en Amérique latine, ustedes : tienen."
 std::u16string VosotrosFormText(std::u16string_view expected);
