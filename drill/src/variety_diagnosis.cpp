@@ -19,7 +19,11 @@ std::optional<Diagnosis> DiagnoseVariety(const VerbConjugator& verb, Variety var
   FormString other;
   if (person == Person::kTu && !AddressesVos(variety, person)) {
     ConjugateVos(verb, tense, other);
-    if (IsOtherVarietysForm(typed, other, expected))
+    // Where vosotros is taught, "vivís" for tú is far likelier its slip than vos.
+    FormString vosotros;
+    if (HasVosotros(variety)) verb.Conjugate(Person::kVosotros, tense, vosotros);
+    const bool vosotrosSlip = !vosotros.empty() && CheckAnswer(typed, vosotros);
+    if (IsOtherVarietysForm(typed, other, expected) && !vosotrosSlip)
       return Diagnosis{MistakeKind::kPerson, text::VosFormText(variety, expected), true, {}};
   }
   if (person == Person::kTu && AddressesVos(variety, person)) {

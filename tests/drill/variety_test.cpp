@@ -101,6 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
                    u"C'est la forme de vos, employée au Río de la Plata ; en Espagne : tienes."},
         JudgedCase{Variety::kSpain, u"venir", kTu, kImperative, u"vení", MistakeKind::kPerson,
                    u"C'est la forme de vos, employée au Río de la Plata ; en Espagne : ven."},
+        // vivís is vos's and vosotros's: in Spain, the vosotros slip.
+        JudgedCase{Variety::kSpain, u"vivir", kTu, kPresentIndicative, u"vivís", MistakeKind::kPerson,
+                   u"C'est la forme de la 2e personne du pluriel (vosotros), pas de la 2e personne du singulier (tú)."},
+        JudgedCase{Variety::kLatinAmerica, u"vivir", kTu, kPresentIndicative, u"vivís", MistakeKind::kPerson,
+                   u"C'est la forme de vos, employée au Río de la Plata ; avec tú : vives."},
         JudgedCase{Variety::kLatinAmerica, u"tener", kTu, kPresentIndicative, u"tenés", MistakeKind::kPerson,
                    u"C'est la forme de vos, employée au Río de la Plata ; avec tú : tienes."},
         JudgedCase{Variety::kLatinAmerica, u"tener", kEllos, kPresentIndicative, u"tenéis", MistakeKind::kPerson,
