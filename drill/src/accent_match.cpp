@@ -11,8 +11,21 @@
 namespace palomir::drill {
 namespace {
 
-// The written accents a learner may slip on: á é í ó ú, and the diaeresis of ü.
+// A French keyboard's marks, which a learner types for Spanish's acute accent ("tendrè").
+constexpr std::u16string_view kFrenchMarked =
+    u"àèìòù"
+    u"âêîôû"
+    u"ëïö";
+constexpr std::u16string_view kFrenchPlain =
+    u"aeiou"
+    u"aeiou"
+    u"eio";
+static_assert(kFrenchMarked.size() == kFrenchPlain.size());
+
+// The written accents a learner may slip on: á é í ó ú, the diaeresis of ü,
+// and the French marks.
 char16_t AccentFree(char16_t c) {
+  if (const std::size_t at = kFrenchMarked.find(c); at != std::u16string_view::npos) return kFrenchPlain[at];
   const char16_t plain = StripAccent(c);
   return plain == u'ü' ? u'u' : plain;
 }

@@ -16,6 +16,7 @@ using testing::Printable;
 
 TEST(WithoutAccents, TakesOffAcuteAccentsAndDiaeresesButKeepsTheEnye) {
   EXPECT_EQ(WithoutAccents(u"áéíóúü ñ aeiou"), u"aeiouu ñ aeiou");
+  EXPECT_EQ(WithoutAccents(u"àèìòù âêîôû ëïö"), u"aeiou aeiou eio");  // a French keyboard's marks
 }
 
 struct LenientCase {
@@ -52,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AccentOnlyMatchTest,
                              // Either alternative, and the one that matches is shown.
                              LenientCase{u"hablar", u"hablasemos", u"habláramos/hablásemos", u"hablásemos"},
                              LenientCase{u"dar", u"de", u"dé", u"dé"},
+                             LenientCase{u"tener", u"tendrè", u"tendré", u"tendré"},
                              // Another form of the verb is never a slip of the accent.
                              LenientCase{u"hablar", u"hablo", u"habló", std::nullopt},
                              LenientCase{u"hablar", u"hable", u"hablé", std::nullopt},

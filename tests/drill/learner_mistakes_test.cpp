@@ -77,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
             u""},
         MistakeCase{u"hablar", kPreterite, kYo, u"hable", MistakeKind::kAccent,
                     u"Seuls les accents écrits diffèrent : on écrit « hablé ».", u""},
+        // A French keyboard's grave accent for the acute.
+        MistakeCase{u"tener", kFuture, kYo, u"tendrè", MistakeKind::kAccent,
+                    u"Seuls les accents écrits diffèrent : on écrit « tendré ».", u""},
         MistakeCase{u"dar", kPresentSubjunctive, kYo, u"de", MistakeKind::kAccent,
                     u"Seuls les accents écrits diffèrent : on écrit « dé ». L'accent distingue « dé » de « de », la "
                     u"préposition.",
