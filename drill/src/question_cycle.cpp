@@ -1,7 +1,6 @@
 #include "palomir/drill/question_cycle.h"
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -18,20 +17,6 @@
 
 namespace palomir::drill {
 
-namespace {
-
-// The first acute accent of `form` that `typed` leaves out, the letters being
-// otherwise the same; nothing when none is missing.
-std::optional<char16_t> ForgottenAccent(std::u16string_view typed, std::u16string_view form) {
-  constexpr std::u16string_view kAcute = u"áéíóú";
-  if (typed.size() != form.size() || WithoutAccents(typed) != WithoutAccents(form)) return std::nullopt;
-  for (std::size_t i = 0; i < form.size(); ++i)
-    if (kAcute.find(form[i]) != std::u16string_view::npos && typed[i] != form[i]) return form[i];
-  return std::nullopt;
-}
-
-}  // namespace
-
 QuestionCycle::QuestionCycle(QuizView& view, RandomSource& random, History& history, const HistoryReport& report,
                              const Clock& clock)
     : view_(view), random_(random), history_(history), report_(report), clock_(clock) {}
@@ -42,28 +27,20 @@ bool QuestionCycle::Choose(const PracticeChoices& choices) {
   source_.reset();
   set_ = MakePracticeSet(choices);
   drill_ = choices.drill;
+  mode_ = MakeDrillMode(choices, context_);
   accents_ = choices.accents;
   tenseNames_ = choices.spanishNames ? Language::kSpanish : Language::kFrench;
-  variety_ = choices.variety;
-  voicing_ = {choices.variety, choices.slowSpeech};
+  context_.variety = choices.variety;
+  context_.voicing = {choices.variety, choices.slowSpeech};
   readAnswer_ = choices.readAnswer;
   assignment_ = choices.assignment;
   state_.questionCount = choices.questionCount;
-  if (drill_ == DrillKind::kDictation) {
-    // Without a voice there is nothing to write down: say why rather than start.
-    const std::u16string_view silence = speaker_ ? speaker_->Silence() : text::kSpeechStateTips[5];
-    if (!silence.empty()) {
-      view_.ShowMessage(text::DictationCannotRunText(silence));
-      return false;
-    }
-  }
-  roundKey_ = TimedRoundKey(choices);
-  minutes_ = choices.minutes;
+  // A kind that cannot run at all says so before the choices are looked at.
+  if (!mode_->CanStart()) return false;
   if (set_.tenses.empty()) {
     view_.ShowMessage(text::kNoTenseTicked);
     return false;
   }
-  if (drill_ == DrillKind::kTheme && !ThemeCanStart()) return false;
   if (set_.verbs.empty() && choices.verbs == VerbSet::kOwnList) {
     view_.ShowMessage(text::kOwnListHasNoVerb);
     return false;
@@ -94,10 +71,11 @@ bool QuestionCycle::ChooseDueItems(const PracticeChoices& choices) {
   SpreadRepeats(fixed_);
   source_.reset();
   drill_ = DrillKind::kReview;
+  mode_ = std::make_unique<DrillMode>(context_);
   accents_ = choices.accents;
   tenseNames_ = choices.spanishNames ? Language::kSpanish : Language::kFrench;
-  variety_ = choices.variety;
-  voicing_ = {choices.variety, choices.slowSpeech};
+  context_.variety = choices.variety;
+  context_.voicing = {choices.variety, choices.slowSpeech};
   readAnswer_ = choices.readAnswer;
   assignment_.reset();
   state_.questionCount = static_cast<int>(fixed_.size());
@@ -123,6 +101,7 @@ bool QuestionCycle::ChooseMisses() {
   fixed_ = std::move(missed);
   SpreadRepeats(fixed_);
   drill_ = DrillKind::kRedo;
+  mode_ = std::make_unique<DrillMode>(context_);
   state_.questionCount = static_cast<int>(fixed_.size());
   return true;
 }
@@ -133,7 +112,7 @@ void QuestionCycle::StartTest() {
   test_ = history_.BeginTest();
   answers_.clear();
   asked_.clear();
-  deadline_ = clock_.Now() + std::chrono::minutes(minutes_);
+  mode_->Begin();
   running_ = true;
   concluding_ = false;
   ShowScore();
@@ -143,21 +122,13 @@ void QuestionCycle::StartTest() {
 }
 
 void QuestionCycle::Tick() {
-  if (!running_ || !Timed()) return;
-  const auto left = std::chrono::duration_cast<std::chrono::seconds>(deadline_ - clock_.Now()).count();
-  view_.SetLabelText(QuizLabel::kTimeLeft, text::TimeLeftText(static_cast<int>(std::max<decltype(left)>(left, 0))));
-  if (left <= 0 && !concluding_) Finish();
+  if (!running_) return;
+  if (mode_->ShowTimeLeft() && !concluding_) Finish();
 }
 
 void QuestionCycle::Finish() {
   running_ = false;
-  if (Timed()) {
-    const std::optional<int> best = best_->Best(roundKey_);
-    if (!best || state_.score > *best) best_->Keep(roundKey_, state_.score);
-    view_.ShowMessage(text::EndOfTimedRoundText(state_.score, best));
-  } else {
-    view_.ShowMessage(text::EndOfTestText(state_.score, state_.questionCount));
-  }
+  mode_->ShowEnd(state_);
   view_.EndTest(TestEnd::kFinished);
 }
 
@@ -168,8 +139,8 @@ Question QuestionCycle::Ask() {
     if (std::optional<Item> item = source_->Next(clock_.Now())) {
       sourced_ = std::move(*item);
       reason_ = source_->Reason();
-      Question question{sourced_.verb, sourced_.tense, sourced_.person, {}, variety_};
-      ConjugateIn(question.verb, variety_, question.person, question.tense, question.expected);
+      Question question{sourced_.verb, sourced_.tense, sourced_.person, {}, context_.variety};
+      ConjugateIn(question.verb, context_.variety, question.person, question.tense, question.expected);
       if (!question.expected.empty()) return question;
     }
     reason_.clear();
@@ -189,21 +160,19 @@ Question QuestionCycle::Ask() {
     }
   }
   const Item& item = fixed_[static_cast<std::size_t>(state_.questionNumber - 1)];
-  Question question{item.verb, item.tense, item.person, {}, variety_};
-  ConjugateIn(question.verb, variety_, question.person, question.tense, question.expected);
+  Question question{item.verb, item.tense, item.person, {}, context_.variety};
+  ConjugateIn(question.verb, context_.variety, question.person, question.tense, question.expected);
   return question;
 }
 
 void QuestionCycle::NextQuestion() {
   if (!running_) return;  // a timed round ended while a message was up
-  if (Timed() ? TimeIsUp() : state_.questionNumber == state_.questionCount) {
+  if (mode_->Over(state_)) {
     Finish();
     return;
   }
   ++state_.questionNumber;
-  view_.SetLabelText(QuizLabel::kQuestionCounter,
-                     Timed() ? text::TimedCounterText(state_.questionNumber)
-                             : text::QuestionCounterText(state_.questionNumber, state_.questionCount));
+  view_.SetLabelText(QuizLabel::kQuestionCounter, mode_->CounterText(state_));
 
   Question question = Ask();
   state_.currentVerb.assign(question.verb);
@@ -211,69 +180,10 @@ void QuestionCycle::NextQuestion() {
   state_.currentPerson = question.person;
   state_.expectedAnswer = std::move(question.expected);
   state_.currentTenseName = TenseName(state_.currentTense, tenseNames_);
-
-  if (drill_ == DrillKind::kDictation) {
-    // One form is said, so only that one is the answer: "hablase" is not what was heard after "hablara".
-    state_.expectedAnswer = FormString(FirstAlternative(state_.expectedAnswer));
-    view_.SetLabelText(QuizLabel::kTenseName, u"");
-    view_.SetLabelText(QuizLabel::kPrompt, text::kDictationPrompt);
-    view_.SetLabelText(QuizLabel::kPronounNote, text::kDictationNote);
-    view_.ClearAnswer();
-    view_.FocusAnswer();
-    SayQuestion();
-    return;
-  }
-
-  ShowPrompt();
-  view_.SetLabelText(QuizLabel::kReason, reason_);
-  view_.ClearAnswer();
-  view_.FocusAnswer();
+  mode_->ShowQuestion(state_, reason_);
 }
 
-bool QuestionCycle::ThemeCanStart() {
-  const FrenchFormsState state = french_ ? french_->State() : FrenchFormsState::kUnavailable;
-  if (state == FrenchFormsState::kLoading) view_.ShowMessage(text::kThemeLoading);
-  if (state == FrenchFormsState::kUnavailable)
-    view_.ShowMessage(text::ThemeUnavailableText(french_ ? french_->Problem() : std::u16string(text::kNoFrenchForms)));
-  return state == FrenchFormsState::kReady;
-}
-
-void QuestionCycle::ShowPrompt() {
-  const ThemeFrench french =
-      Theme() ? french_->FrenchOf(state_.currentVerb, state_.currentTense, state_.currentPerson) : ThemeFrench();
-  if (!french.line.empty()) {
-    view_.SetLabelText(QuizLabel::kTenseName, text::kThemeHeading);
-    view_.SetLabelText(QuizLabel::kPrompt, text::ThemePromptText(french.line, state_.currentVerb));
-    view_.SetLabelText(QuizLabel::kPronounNote, {});
-    return;
-  }
-  // In Spanish, as a test asks it; a Thème question says why French could not ask it.
-  view_.SetLabelText(QuizLabel::kTenseName, state_.currentTenseName);
-  view_.SetLabelText(QuizLabel::kPrompt,
-                     text::PromptText(state_.currentVerb, variety_, state_.currentPerson, state_.currentTense));
-  view_.SetLabelText(
-      QuizLabel::kPronounNote,
-      Theme() ? french.why : text::PronounNoteText(state_.currentVerb, state_.currentPerson, state_.currentTense));
-}
-
-void QuestionCycle::TellNeighbourTense(std::u16string_view typed, const Question& asked, Verdict& verdict) const {
-  if (!Theme() || verdict.Counts()) return;
-  FormString form;
-  for (Tense answered : LearnerTenses()) {
-    const std::optional<std::u16string> line = french_->NeighbourLine(asked.tense, answered);
-    if (!line) continue;
-    ConjugateIn(asked.verb, variety_, asked.person, answered, form);
-    if (form.empty() || !CheckAnswer(typed, form)) continue;
-    verdict.lines.insert(verdict.lines.begin() + (verdict.lines.empty() ? 0 : 1),
-                         text::NeighbourTenseText(typed, answered, *line));
-    return;
-  }
-}
-
-void QuestionCycle::ShowScore() {
-  view_.SetLabelText(QuizLabel::kScore, Timed() ? text::TimedScoreText(state_.score, best_->Best(roundKey_))
-                                                : text::ScoreText(state_.score, state_.questionCount));
-}
+void QuestionCycle::ShowScore() { view_.SetLabelText(QuizLabel::kScore, mode_->ScoreText(state_)); }
 
 void QuestionCycle::SubmitAnswer() {
   std::u16string answer = view_.AnswerText();
@@ -283,8 +193,7 @@ void QuestionCycle::SubmitAnswer() {
   }
   const Question asked = Asked();
   Verdict verdict = JudgeAnswer(answer, asked, accents_);
-  if (drill_ == DrillKind::kDictation) AddDictationLines(asked, Trim(answer), verdict);
-  TellNeighbourTense(answer, asked, verdict);
+  mode_->AddToVerdict(asked, answer, verdict);
   Conclude(asked, std::move(answer), verdict);
 }
 
@@ -295,28 +204,18 @@ void QuestionCycle::GiveUp() {
                   MistakeKind::kOther};
   std::vector<std::u16string> rules = text::RuleLines(VerbConjugator(asked.verb), asked.person, asked.tense);
   if (!rules.empty()) verdict.lines.push_back(std::move(rules.front()));
-  if (drill_ == DrillKind::kDictation) AddDictationLines(asked, {}, verdict);
+  mode_->AddToVerdict(asked, std::nullopt, verdict);
   Conclude(asked, {}, verdict);
 }
 
-void QuestionCycle::AddDictationLines(const Question& asked, std::u16string_view typed, Verdict& verdict) const {
-  verdict.lines.insert(verdict.lines.begin() + 1,
-                       text::DictatedFormText(asked.expected, asked.verb, asked.person, asked.tense));
-  if (const auto accent = ForgottenAccent(typed, asked.expected))
-    verdict.lines.push_back(text::ForgottenAccentText(asked.expected, *accent));
-}
-
 void QuestionCycle::SayAnswer() {
-  if (speaker_ && !answers_.empty()) speaker_->Say(answers_.back().answer.expected, voicing_);
+  if (context_.speaker && !answers_.empty()) context_.speaker->Say(answers_.back().answer.expected, context_.voicing);
 }
 
-void QuestionCycle::SayQuestion() {
-  if (speaker_ && drill_ == DrillKind::kDictation && !state_.expectedAnswer.empty())
-    speaker_->Say(state_.expectedAnswer, voicing_);
-}
+void QuestionCycle::SayQuestion() { mode_->SayQuestion(state_); }
 
 Question QuestionCycle::Asked() const {
-  return {state_.currentVerb, state_.currentTense, state_.currentPerson, state_.expectedAnswer, variety_};
+  return {state_.currentVerb, state_.currentTense, state_.currentPerson, state_.expectedAnswer, context_.variety};
 }
 
 void QuestionCycle::Conclude(const Question& asked, std::u16string typed, const Verdict& verdict) {

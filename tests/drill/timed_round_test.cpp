@@ -100,6 +100,29 @@ TEST_F(TimedRoundTest, BeatenBestIsReplaced) {
   EXPECT_EQ(best.Best(TimedRoundKey(TimedOnSer())), 2);
 }
 
+// The misses of a round are redone as a test of them: counted, and with no clock.
+TEST_F(TimedRoundTest, MissesOfARoundAreRedoneWithoutAClock) {
+  Persons({0, 1});
+  Start(TimedOnSer());
+  Answer(u"soy");
+  clock.now += 3min;
+  Answer(u"es");
+  ASSERT_EQ(view.testsEnded, 1);
+
+  ASSERT_TRUE(cycle.ChooseMisses());
+  cycle.StartTest();
+  EXPECT_EQ(view.Label(QuizLabel::kQuestionCounter), u"Question 1/1");
+  EXPECT_EQ(view.Label(QuizLabel::kScore), u"Score : 0/1");
+  EXPECT_EQ(view.Label(QuizLabel::kTimeLeft), u"");
+  clock.now += 1h;
+  cycle.Tick();
+  EXPECT_EQ(view.testsEnded, 1);
+  Answer(u"eres");
+  EXPECT_EQ(view.messages.back(), u"Fini !\nScore : 1/1 !");
+  EXPECT_EQ(view.testsEnded, 2);
+  EXPECT_EQ(best.Best(TimedRoundKey(TimedOnSer())), 1);  // a redo is no round
+}
+
 TEST_F(TimedRoundTest, TestOfTheSameChoicesStillCountsItsQuestions) {
   PracticeChoices choices = TimedOnSer();
   choices.drill = DrillKind::kTest;

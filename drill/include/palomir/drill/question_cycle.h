@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "palomir/drill/clock.h"
+#include "palomir/drill/drill_mode.h"
 #include "palomir/drill/form_speaker.h"
 #include "palomir/drill/french_forms.h"
 #include "palomir/drill/history.h"
@@ -16,6 +17,7 @@
 #include "palomir/drill/practice_set.h"
 #include "palomir/drill/question_draw.h"
 #include "palomir/drill/question_source.h"
+#include "palomir/drill/quiz_state.h"
 #include "palomir/drill/quiz_view.h"
 #include "palomir/drill/random_source.h"
 #include "palomir/drill/timed_round.h"
@@ -23,17 +25,6 @@
 #include "palomir/form_string.h"
 
 namespace palomir::drill {
-
-struct QuizState {
-  int questionCount = 20;  // questions in this test
-  int questionNumber = 0;  // questions shown so far in this test
-  int score = 0;           // answers that counted so far in this test
-  std::u16string currentVerb;
-  Tense currentTense = Tense::kPresentIndicative;
-  std::u16string currentTenseName;  // in Spanish or in French, as the learner chose
-  Person currentPerson = Person::kYo;
-  FormString expectedAnswer;  // never empty while a question is shown
-};
 
 // One question of a test as it was answered.
 struct AnsweredQuestion {
@@ -51,6 +42,9 @@ class QuestionCycle {
   // `history` receives every answer; `report` gives "Mes erreurs".
   QuestionCycle(QuizView& view, RandomSource& random, History& history, const HistoryReport& report,
                 const Clock& clock);
+  // The kinds' way holds on to the cycle's context: the cycle stays where it is made.
+  QuestionCycle(const QuestionCycle&) = delete;
+  QuestionCycle& operator=(const QuestionCycle&) = delete;
 
   // "Commencer": seeds the random source and records what the learner chose.
   // False, after telling the learner why, when the choices leave no question
@@ -101,7 +95,7 @@ class QuestionCycle {
 
   // The voice that dictates and reads answers; none leaves the drill silent
   // (and refuses a dictation). `speaker` outlives the cycle.
-  void SetSpeaker(FormSpeaker* speaker) { speaker_ = speaker; }
+  void SetSpeaker(FormSpeaker* speaker) { context_.speaker = speaker; }
   // Says the right form of the question last answered; nothing before the first.
   void SayAnswer();
   // A dictation: says the question's form again.
@@ -112,10 +106,10 @@ class QuestionCycle {
   void Tick();
 
   // Where a timed round's best scores are kept; the cycle keeps its own until told.
-  void SetBestScores(BestScores& scores) { best_ = &scores; }
+  void SetBestScores(BestScores& scores) { context_.best = &scores; }
 
   // Where a "Thème" question takes its French from; without it, Thème cannot start.
-  void SetFrenchForms(FrenchForms& forms) { french_ = &forms; }
+  void SetFrenchForms(FrenchForms& forms) { context_.french = &forms; }
 
   // The class login each answer from now on is given under; empty: none.
   void SetClassLogin(std::string login) { classLogin_ = std::move(login); }
@@ -126,32 +120,25 @@ class QuestionCycle {
   const std::vector<AnsweredQuestion>& Answers() const { return answers_; }
 
  private:
-  // The next question: the next of a fixed list, else a draw.
+  // The next question: the next of a fixed list, else the source's, else a draw.
   Question Ask();
   void Keep(const Question& asked, std::u16string typed, const Verdict& verdict);
   // Keeps the answer, shows its verdict, then the next question.
   void Conclude(const Question& asked, std::u16string typed, const Verdict& verdict);
   Question Asked() const;
-  // A dictation's verdict also names the form heard, and a written accent the answer left out.
-  void AddDictationLines(const Question& asked, std::u16string_view typed, Verdict& verdict) const;
-  bool Timed() const { return drill_ == DrillKind::kTimed && fixed_.empty(); }
-  bool TimeIsUp() const { return clock_.Now() >= deadline_; }
   void Finish();
-  bool Theme() const { return drill_ == DrillKind::kTheme && fixed_.empty(); }
-  bool ThemeCanStart();
-  // The question, its heading and its note: in French for a Thème question that has French.
-  void ShowPrompt();
-  // A Thème answer in a tense French says the same way is told so.
-  void TellNeighbourTense(std::u16string_view typed, const Question& asked, Verdict& verdict) const;
 
   QuizView& view_;
   RandomSource& random_;
   History& history_;
   const HistoryReport& report_;
   const Clock& clock_;
+  MemoryBestScores ownBest_;
+  DrillModeContext context_{view_, clock_, nullptr, &ownBest_};
   PracticeSet set_;
-  DrillKind drill_ = DrillKind::kTest;      // what the answers of the test under way are kept as
-  Variety variety_ = Variety::kSpain;       // of the choices last taken, for drawn and fixed questions alike
+  DrillKind drill_ = DrillKind::kTest;  // what the answers of the test under way are kept as
+  // How the kind of the test under way asks, ends and scores it.
+  std::unique_ptr<DrillMode> mode_ = std::make_unique<DrillMode>(context_);
   std::vector<Item> fixed_;                 // the questions in order, in place of draws; empty for a drawn test
   std::shared_ptr<QuestionSource> source_;  // in place of draws when set; after the fixed questions
   Item sourced_;                            // the source's last question, which a Question views
@@ -164,15 +151,7 @@ class QuestionCycle {
   std::string classLogin_;
   TestId test_ = 0;
   std::vector<AnsweredQuestion> answers_;
-  FormSpeaker* speaker_ = nullptr;
-  Voicing voicing_;
   bool readAnswer_ = false;
-  FrenchForms* french_ = nullptr;
-  MemoryBestScores ownBest_;
-  BestScores* best_ = &ownBest_;
-  std::string roundKey_;  // of the timed round chosen
-  int minutes_ = 2;
-  Time deadline_{};
   bool running_ = false;     // a question is on screen, or its verdict
   bool concluding_ = false;  // a verdict is on screen
 };
