@@ -70,7 +70,7 @@ class VerbIndexer {
     }
     for (Person person : PersonsOf(tense)) {
       IndexCell(id, verb, person, tense, static_cast<std::uint8_t>(Number(person) | flags));
-      if (person == Person::kTu) IndexVos(id, verb, tense, flags);
+      if (person == Person::kTu && VosMayDifferFromTu(tense)) IndexVos(id, verb, tense, flags);
     }
   }
 
