@@ -326,7 +326,8 @@ bool Analyse(const std::vector<std::string>& forms) {
       allFound = false;
     }
     for (const auto& group : groups)
-      std::cout << EncodeUtf8(text::AnalysisText(group.form, group.accentsMatched, group.verbs, group.cell)) << '\n';
+      std::cout << EncodeUtf8(text::AnalysisText(group.form, group.accentsMatched, group.verbs, group.cell, group.vos))
+                << '\n';
   }
   return allFound;
 }

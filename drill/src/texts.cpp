@@ -540,11 +540,12 @@ std::u16string UnknownVerbText(std::u16string_view word, std::span<const std::u1
 }
 
 std::u16string AnalysisText(std::u16string_view form, bool accentsMatched, std::span<const std::u16string> verbs,
-                            Cell cell) {
+                            Cell cell, bool vos) {
   std::u16string text(form);
   if (!accentsMatched) text += u" (attention aux accents)";
   text += u" : " + Enumeration(verbs);
-  return text + TenseAndPerson(cell);
+  if (!vos) return text + TenseAndPerson(cell);
+  return text + TenseAndPerson({cell.tense, std::nullopt}) + u", vos (" + PersonNameFr(Person::kTu) + u")";
 }
 
 std::u16string NoAnalysisText(std::u16string_view typed) {

@@ -152,6 +152,12 @@ void ConjugateVos(const VerbConjugator& verb, Tense tense, FormString& out, Trac
   out = WithPronoun(plainForm, tense);
 }
 
+// The tenses PlainVos gives rules of their own.
+bool VosMayDifferFromTu(Tense tense) {
+  return tense == Tense::kPresentIndicative || tense == Tense::kImperative || tense == Tense::kPresentSubjunctive ||
+         tense == Tense::kNegativeImperative;
+}
+
 Explanation ExplainVos(const VerbConjugator& verb, Tense tense) {
   Explanation explanation;
   explanation.person = Person::kTu;

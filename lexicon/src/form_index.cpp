@@ -11,6 +11,7 @@
 #include "palomir/conjugate.h"
 #include "palomir/form_string.h"
 #include "palomir/vocabulary.h"
+#include "palomir/voseo.h"
 #include "search_key.h"
 
 namespace palomir::lexicon {
@@ -20,6 +21,16 @@ struct FormIndex::IndexedCell {
   Tense tense;
   std::uint8_t person;  // as stored in an Entry
 };
+
+namespace {
+
+bool HasAlternative(std::u16string_view forms, std::u16string_view wanted) {
+  bool found = false;
+  ForEachAlternative(forms, [&](std::u16string_view alternative) { found = found || alternative == wanted; });
+  return found;
+}
+
+}  // namespace
 
 namespace {
 
@@ -57,8 +68,21 @@ class VerbIndexer {
       IndexCell(id, verb, Person::kYo, tense, Entry::kNone | flags);
       return;
     }
-    for (Person person : PersonsOf(tense))
+    for (Person person : PersonsOf(tense)) {
       IndexCell(id, verb, person, tense, static_cast<std::uint8_t>(Number(person) | flags));
+      if (person == Person::kTu && VosMayDifferFromTu(tense)) IndexVos(id, verb, tense, flags);
+    }
+  }
+
+  // Called with tú's form just made: only the vos forms tú does not have.
+  void IndexVos(std::uint16_t id, const VerbConjugator& verb, Tense tense, std::uint8_t flags) {
+    tu_.swap(form_);
+    ConjugateVos(verb, tense, form_);
+    const auto stored = static_cast<std::uint8_t>(Number(Person::kTu) | flags | Entry::kVos);
+    ForEachAlternative(form_, [&](std::u16string_view alternative) {
+      if (!alternative.empty() && !HasAlternative(tu_, alternative))
+        out_.push_back({LowerCaseKeyHash(alternative), id, static_cast<std::uint8_t>(Number(tense)), stored});
+    });
   }
 
   void IndexCell(std::uint16_t id, const VerbConjugator& verb, Person person, Tense tense, std::uint8_t stored) {
@@ -72,6 +96,7 @@ class VerbIndexer {
 
   std::vector<Entry>& out_;
   FormString form_;
+  FormString tu_;
   std::u16string pronominal_;
 };
 
@@ -101,12 +126,14 @@ bool IsReflexivePronoun(std::u16string_view word) {
 }
 
 std::optional<Person> PersonOf(std::uint8_t stored) {
-  const int person = stored & ~Entry::kPronominal;
+  const int person = stored & ~(Entry::kPronominal | Entry::kVos);
   if (person == Entry::kNone) return std::nullopt;
   return static_cast<Person>(person);
 }
 
 bool IsPronominalReading(std::uint8_t stored) { return (stored & Entry::kPronominal) != 0; }
+
+bool IsVosReading(std::uint8_t stored) { return (stored & Entry::kVos) != 0; }
 
 }  // namespace
 
@@ -133,14 +160,21 @@ std::vector<FormIndex::IndexedCell> FormIndex::CellsOf(std::u16string_view word)
   return cells;
 }
 
-void FormIndex::KeepMatches(std::u16string_view verb, Cell cell, std::u16string_view typed,
+void FormIndex::KeepMatches(std::u16string_view verb, Cell cell, bool vos, std::u16string_view typed,
                             std::vector<Analysis>& out) const {
   FormString form;
-  Conjugate(verb, cell.AskedPerson(), cell.tense, form);
+  FormString tu;
+  if (vos) {
+    const VerbConjugator conjugator(verb);
+    ConjugateVos(conjugator, cell.tense, form);
+    conjugator.Conjugate(Person::kTu, cell.tense, tu);
+  } else {
+    Conjugate(verb, cell.AskedPerson(), cell.tense, form);
+  }
   if (form.empty()) return;
   ForEachAlternative(form, [&](std::u16string_view alternative) {
-    if (SameSearchKey(alternative, typed))
-      out.push_back({std::u16string(alternative), std::u16string(verb), cell, alternative == typed});
+    if (SameSearchKey(alternative, typed) && !(vos && HasAlternative(tu, alternative)))
+      out.push_back({std::u16string(alternative), std::u16string(verb), cell, alternative == typed, vos});
   });
 }
 
@@ -148,7 +182,7 @@ void FormIndex::AddSimpleReadings(std::u16string_view text, std::vector<Analysis
   for (const IndexedCell& cell : CellsOf(text)) {
     std::u16string verb = verbs_[cell.verb];
     if (IsPronominalReading(cell.person)) verb += u"se";
-    KeepMatches(verb, {cell.tense, PersonOf(cell.person)}, text, found);
+    KeepMatches(verb, {cell.tense, PersonOf(cell.person)}, IsVosReading(cell.person), text, found);
   }
 }
 
@@ -160,7 +194,7 @@ void FormIndex::AddReflexiveReadings(std::u16string_view text, std::vector<Analy
   for (const IndexedCell& cell : CellsOf(form)) {
     const std::u16string& verb = verbs_[cell.verb];
     if (IsPronominalReading(cell.person) || !HasPersons(cell.tense) || IsPronominalInfinitive(verb)) continue;
-    KeepMatches(verb + u"se", {cell.tense, PersonOf(cell.person)}, text, found);
+    KeepMatches(verb + u"se", {cell.tense, PersonOf(cell.person)}, IsVosReading(cell.person), text, found);
   }
 }
 
@@ -177,8 +211,8 @@ void FormIndex::AddCompoundReadings(std::u16string_view text, std::vector<Analys
     for (const std::u16string& verb : {plain, plain + u"se"}) {
       for (Tense tense : AllTenses()) {
         if (!AuxiliaryTense(tense)) continue;
-        if (!HasPersons(tense)) KeepMatches(verb, {tense, std::nullopt}, text, found);
-        for (Person person : PersonsOf(tense)) KeepMatches(verb, {tense, person}, text, found);
+        if (!HasPersons(tense)) KeepMatches(verb, {tense, std::nullopt}, false, text, found);
+        for (Person person : PersonsOf(tense)) KeepMatches(verb, {tense, person}, false, text, found);
       }
     }
   }
@@ -195,10 +229,13 @@ std::vector<Analysis> FormIndex::Analyse(std::u16string_view typed) const {
   }
   // What the learner typed first, then the forms that differ from it by their accents.
   const auto order = [](const Analysis& a) {
-    return std::make_tuple(!a.accentsMatched, a.cell, std::cref(a.verb), std::cref(a.form));
+    return std::make_tuple(!a.accentsMatched, a.cell, a.vos, std::cref(a.verb), std::cref(a.form));
   };
   std::ranges::sort(found, {}, order);
   found.erase(std::unique(found.begin(), found.end()), found.end());
+  // Typed as a form is written, it is that form: "hablas" is tú's, not vos's "hablás" with an accent forgotten.
+  if (!found.empty() && found.front().accentsMatched)
+    std::erase_if(found, [](const Analysis& a) { return a.vos && !a.accentsMatched; });
   return found;
 }
 

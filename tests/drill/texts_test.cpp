@@ -149,6 +149,9 @@ TEST(LookUpTexts, AnalysisLineNamesVerbsTenseAndPerson) {
             "vámonos (attention aux accents) : irse, impératif, 1re personne du pluriel");
   const std::vector<std::u16string> three = {u"a", u"b", u"c"};
   EXPECT_EQ(Utf8(AnalysisText(u"riendo", true, three, {kGerund, std::nullopt})), "riendo : a, b et c, gérondif");
+  const std::vector<std::u16string> tener = {u"tener"};
+  EXPECT_EQ(Utf8(AnalysisText(u"tenés", true, tener, {kPresentIndicative, kTu}, true)),
+            "tenés : tener, présent de l'indicatif, vos (2e personne du singulier)");
 }
 
 TEST(LookUpTexts, PersonNamesCoverTheSixPersonsOnly) {

@@ -164,5 +164,22 @@ TEST(VosOfAMistakenVerb, FollowsItsAnalysis) {
   EXPECT_EQ(form, u"tenés");
 }
 
+// The index of forms asks vos only where it may differ: everywhere else it is tú's.
+TEST(VosMayDifferFromTu, OnlyWhereVosHasFormsOfItsOwn) {
+  for (std::u16string_view infinitive : {u"haber", u"ir", u"ser", u"tener", u"lavarse", u"hablar"}) {
+    const VerbConjugator verb(infinitive);
+    FormString vos;
+    FormString tu;
+    for (Tense tense : AllTenses()) {
+      if (VosMayDifferFromTu(tense)) continue;
+      ConjugateVos(verb, tense, vos);
+      verb.Conjugate(Person::kTu, tense, tu);
+      EXPECT_EQ(vos, tu) << EncodeUtf8(infinitive) << " tense " << Number(tense);
+    }
+  }
+  EXPECT_TRUE(VosMayDifferFromTu(kPresentIndicative));
+  EXPECT_TRUE(VosMayDifferFromTu(kImperative));
+}
+
 }  // namespace
 }  // namespace palomir

@@ -20,13 +20,14 @@ using enum Tense;
 
 using testing::SpanishIndex;
 
-// One expected line: the form as written, its verbs, tense, person, and
-// whether the typed accents were right.
+// One expected line: the form as written, its verbs, tense, person,
+// whether the typed accents were right and whether it is vos's form.
 struct Group {
   std::u16string_view form;
   std::vector<std::u16string_view> verbs;
   Cell cell;
   bool accentsMatched = true;
+  bool vos = false;
 };
 
 struct AnalysisCase {
@@ -40,11 +41,12 @@ std::string Describe(const AnalysisGroup& group) {
   std::string text = EncodeUtf8(group.form) + (group.accentsMatched ? "" : " (accents)") + " :";
   for (const auto& verb : group.verbs) text += " " + EncodeUtf8(verb);
   text += ", tense " + std::to_string(Number(group.cell.tense));
-  return text + ", person " + (group.cell.person ? std::to_string(Number(*group.cell.person)) : "none");
+  text += ", person " + (group.cell.person ? std::to_string(Number(*group.cell.person)) : "none");
+  return text + (group.vos ? " (vos)" : "");
 }
 
 std::string Describe(const Group& group) {
-  AnalysisGroup expected{std::u16string(group.form), group.accentsMatched, group.cell, {}};
+  AnalysisGroup expected{std::u16string(group.form), group.accentsMatched, group.cell, {}, group.vos};
   for (auto verb : group.verbs) expected.verbs.emplace_back(verb);
   return Describe(expected);
 }
@@ -103,6 +105,41 @@ INSTANTIATE_TEST_SUITE_P(
                       // No verb gives these.
                       AnalysisCase{u"xyzzy", {}}, AnalysisCase{u"", {}}, AnalysisCase{u"hablado hablado", {}},
                       AnalysisCase{u"casa casa casa", {}}));
+
+// Vos forms stand in tú's cell, marked as vos; one that tú has too is tú's alone.
+constexpr bool kTyped = true;
+constexpr bool kVos = true;
+INSTANTIATE_TEST_SUITE_P(
+    VosForms, FormAnalysis,
+    ::testing::Values(AnalysisCase{u"tenés", {{u"tenés", {u"tener"}, {kPresentIndicative, kTu}, kTyped, kVos}}},
+                      // As any form, the tú form that differs by its accents follows.
+                      AnalysisCase{u"hablás",
+                                   {{u"hablás", {u"hablar"}, {kPresentIndicative, kTu}, kTyped, kVos},
+                                    {u"hablas", {u"hablar"}, {kPresentIndicative, kTu}, !kTyped}}},
+                      AnalysisCase{u"sos", {{u"sos", {u"ser"}, {kPresentIndicative, kTu}, kTyped, kVos}}},
+                      AnalysisCase{u"tengás",
+                                   {{u"tengás", {u"tener"}, {kPresentSubjunctive, kTu}, kTyped, kVos},
+                                    {u"tengas", {u"tener"}, {kPresentSubjunctive, kTu}, !kTyped}}},
+                      // ir's vos imperative is andar's.
+                      AnalysisCase{u"andá",
+                                   {{u"andá", {u"andar", u"ir"}, {kImperative, kTu}, kTyped, kVos},
+                                    {u"anda", {u"andar"}, {kPresentIndicative, kEl}, !kTyped},
+                                    {u"anda", {u"andar"}, {kImperative, kTu}, !kTyped}}},
+                      AnalysisCase{u"salí",
+                                   {{u"salí", {u"salir"}, {kPreterite, kYo}},
+                                    {u"salí", {u"salir"}, {kImperative, kTu}, kTyped, kVos}}},
+                      AnalysisCase{u"te lavás",
+                                   {{u"te lavás", {u"lavarse"}, {kPresentIndicative, kTu}, kTyped, kVos},
+                                    {u"te lavas", {u"lavarse"}, {kPresentIndicative, kTu}, !kTyped}}},
+                      AnalysisCase{u"lavate",
+                                   {{u"lavate", {u"lavarse"}, {kImperative, kTu}, kTyped, kVos},
+                                    {u"lávate", {u"lavarse"}, {kImperative, kTu}, !kTyped}}},
+                      // Typed without its accent, a vos form is found when no form has the typed accents...
+                      AnalysisCase{u"tenes", {{u"tenés", {u"tener"}, {kPresentIndicative, kTu}, !kTyped, kVos}}},
+                      // ...but a form typed as written is that form, not vos's with an accent forgotten.
+                      AnalysisCase{u"tengas", {{u"tengas", {u"tener"}, {kPresentSubjunctive, kTu}}}},
+                      AnalysisCase{u"hablas", {{u"hablas", {u"hablar"}, {kPresentIndicative, kTu}}}},
+                      AnalysisCase{u"tuviste", {{u"tuviste", {u"tener"}, {kPreterite, kTu}}}}));
 
 TEST(FormIndex, ShowsTheFormAsWrittenForEachAnalysis) {
   const auto analyses = SpanishIndex().Analyse(u"VAMONOS");

@@ -86,6 +86,8 @@ status=$?
 # Forms back to their verbs.
 line=$("$tool" --analyse fui)
 [[ "$line" == "fui : ir et ser, passé simple, 1re personne du singulier" ]] || fail "analysis of fui: '$line'"
+line=$("$tool" --analyse tenés)
+[[ "$line" == "tenés : tener, présent de l'indicatif, vos (2e personne du singulier)" ]] || fail "analysis of tenés: '$line'"
 expect_status 0 "a compound form" "$tool" --analyse "hubiéramos hablado"
 expect_status 1 "no form of a verb" "$tool" --analyse xyzzy
 expect_status 1 "one form of two not found" "$tool" --analyse fui --analyse xyzzy

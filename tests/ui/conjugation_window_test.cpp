@@ -249,6 +249,15 @@ class ConjugationWindowTest : public QObject {
                               "quepa : caber, présent du subjonctif, 3e personne du singulier\n"
                               "quepa : caber, impératif, 3e personne du singulier"
                            << QStringList{"caber"} << Cell{kPresentSubjunctive, kEl};
+    // A vos form, in tú's cell.
+    QTest::newRow("tenés") << "tenés"
+                           << "tenés : tener, présent de l'indicatif, vos (2e personne du singulier)"
+                           << QStringList{"tener"} << Cell{kPresentIndicative, kTu};
+    QTest::newRow("andá") << "andá"
+                          << "andá : andar et ir, impératif, vos (2e personne du singulier)\n"
+                             "anda (attention aux accents) : andar, présent de l'indicatif, 3e personne du singulier\n"
+                             "anda (attention aux accents) : andar, impératif, 2e personne du singulier"
+                          << QStringList{"andar", "ir"} << Cell{kImperative, kTu};
   }
   void aFormShowsItsAnalysesAndTheirVerbs() {
     QFETCH(QString, typed);

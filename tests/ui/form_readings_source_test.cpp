@@ -37,8 +37,6 @@ class IndexFormReadingsTest : public ::testing::TestWithParam<ReadingsCase> {
 
 TEST_P(IndexFormReadingsTest, EveryReadingTheVarietySays) {
   IndexFormReadings readings(Lookup());
-  EXPECT_EQ(readings.State(), ReadingsState::kLoading);  // the vos forms are being made
-  readings.MakeNow();
   ASSERT_EQ(readings.State(), ReadingsState::kReady);
   EXPECT_EQ(readings.ReadingsOf(GetParam().form, GetParam().variety), GetParam().readings)
       << EncodeUtf8(GetParam().form);
@@ -56,14 +54,15 @@ INSTANTIATE_TEST_SUITE_P(
                       {u"hablar", {kImperative, kEl}}}},
         // Accents count: "cantara" is no reading of "cantará".
         ReadingsCase{u"cantará", Variety::kSpain, {{u"cantar", {kFuture, kEl}}}},
-        // Where vos is said, tú's "tienes" is no form of the variety; "tenés" is, though the
-        // index has no vos form.
+        // Where vos is said, tú's "tienes" is no form of the variety; "tenés" is, and only there.
         ReadingsCase{u"tienes", Variety::kRiverPlate, {}},
         ReadingsCase{u"tenés", Variety::kRiverPlate, {{u"tener", {kPresentIndicative, kTu}}}},
         ReadingsCase{u"tenés", Variety::kSpain, {}},
         // "salí" is also salir's vos imperative, "andá" ir's as well as andar's.
         ReadingsCase{u"salí", Variety::kRiverPlate, {{u"salir", {kPreterite, kYo}}, {u"salir", {kImperative, kTu}}}},
-        ReadingsCase{u"andá", Variety::kRiverPlate, {{u"ir", {kImperative, kTu}}, {u"andar", {kImperative, kTu}}}},
+        ReadingsCase{u"andá", Variety::kRiverPlate, {{u"andar", {kImperative, kTu}}, {u"ir", {kImperative, kTu}}}},
+        ReadingsCase{u"salí", Variety::kSpain, {{u"salir", {kPreterite, kYo}}}},
+        ReadingsCase{u"tengás", Variety::kRiverPlate, {{u"tener", {kPresentSubjunctive, kTu}}}},
         ReadingsCase{u"tienes", Variety::kSpain, {{u"tener", {kPresentIndicative, kTu}}}}));
 
 }  // namespace

@@ -351,7 +351,6 @@ bool RenderAll(const QDir& folder) {
   // Reconnaissance: the form and the lists; a verdict listing every reading, from the index of the choices' verbs.
   LookupService lookup(nullptr, palomir::lexicon::BuildFormIndex({u"hablar", u"comer", u"lavarse"}));
   IndexFormReadings readings(lookup);
-  readings.MakeNow();
   quizWindow.SetFormReadings(readings);
   Child<QComboBox>(tenseWindow, object_name::kDrillKind)->setCurrentIndex(5);
   Child<QPushButton>(tenseWindow, object_name::kStartButton)->click();

@@ -393,7 +393,7 @@ void ConjugationWindow::ShowAnalyses(const std::vector<lexicon::Analysis>& analy
   std::vector<std::u16string> lines;
   std::vector<std::u16string> verbs;
   for (const lexicon::AnalysisGroup& group : lexicon::GroupAnalyses(analyses_)) {
-    lines.push_back(text::AnalysisText(group.form, group.accentsMatched, group.verbs, group.cell));
+    lines.push_back(text::AnalysisText(group.form, group.accentsMatched, group.verbs, group.cell, group.vos));
     for (const std::u16string& verb : group.verbs)
       if (std::ranges::find(verbs, verb) == verbs.end()) verbs.push_back(verb);
   }

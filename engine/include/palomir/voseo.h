@@ -28,6 +28,10 @@ inline constexpr std::u16string_view kVosPronoun = u"vos";
 // The pronominal verbs take "te": vos te lavás, lavate.
 void ConjugateVos(const VerbConjugator& verb, Tense tense, FormString& out, Trace* trace = nullptr);
 
+// False for a tense where ConjugateVos gives tú's forms whatever the verb:
+// those need not be asked for vos.
+bool VosMayDifferFromTu(Tense tense);
+
 // The vos forms of `tense` and the steps that made them, as Explain gives
 // them for a person; its person is tú, whose pronouns vos shares.
 Explanation ExplainVos(const VerbConjugator& verb, Tense tense);

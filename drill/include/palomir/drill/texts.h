@@ -316,8 +316,9 @@ std::u16string UnknownVerbText(std::u16string_view word, std::span<const std::u1
 // fui : ser et ir, passé simple, 1re personne du singulier
 // vámonos (attention aux accents) : irse, impératif, 1re personne du pluriel
 // riendo : reír, gérondif
+// tenés : tener, présent de l'indicatif, vos (2e personne du singulier)
 std::u16string AnalysisText(std::u16string_view form, bool accentsMatched, std::span<const std::u16string> verbs,
-                            Cell cell);
+                            Cell cell, bool vos = false);
 // « xyzzy » n'est la forme d'aucun verbe connu
 std::u16string NoAnalysisText(std::u16string_view typed);
 // dictionnaire espagnol introuvable (/usr/share/hunspell/es_ES.dic) : installe le paquet hunspell-es

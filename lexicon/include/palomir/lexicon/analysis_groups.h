@@ -1,5 +1,5 @@
 // Analyses grouped as a learner reads them: one line per form, tense and
-// person, naming every verb that gives it ("fui : ser et ir, ...").
+// person (vos apart from tú), naming every verb that gives it ("fui : ser et ir, ...").
 #pragma once
 
 #include <string>
@@ -14,6 +14,7 @@ struct AnalysisGroup {
   bool accentsMatched = true;
   Cell cell;
   std::vector<std::u16string> verbs;  // in the order of the analyses: alphabetical
+  bool vos = false;                   // the vos form of tú's cell
 };
 
 // Groups analyses in the order FormIndex::Analyse gives them.
