@@ -128,7 +128,9 @@ std::vector<std::u16string> CellExplanation(const ConjugationTable& table, Cell 
   const Cell shown{asked.tense, cell->person};
   if (!cell->Exists()) return {text::MissingFormText(table.verb, shown)};
   const std::u16string verbs[] = {table.verb};
-  std::vector<std::u16string> lines = {text::AnalysisText(text::AlternativesText(cell->Texts()), true, verbs, shown)};
+  const bool vos = cell->person && AddressesVos(table.variety, *cell->person);
+  std::vector<std::u16string> lines = {
+      text::AnalysisText(text::AlternativesText(cell->Texts()), true, verbs, shown, vos)};
   // The rules of a form without person are those of any person.
   const auto rules = text::RuleLines(VerbConjugator(table.verb), table.variety, shown.AskedPerson(), shown.tense);
   lines.insert(lines.end(), rules.begin(), rules.end());

@@ -140,6 +140,11 @@ TEST(ConjugationTableTest, ExplainsACell) {
             u"hubiera hablado ou hubiese hablado : hablar, plus-que-parfait du subjonctif, 3e personne du singulier");
   EXPECT_EQ(CellExplanation(hablar, {kGerund, kNosotros}), std::vector<std::u16string>{u"hablando : hablar, gérondif"});
   EXPECT_TRUE(CellExplanation(hablar, {kPresentIndicative, static_cast<Person>(6)}).empty());
+
+  // In the Río de la Plata, tú's row holds vos, and says so.
+  const ConjugationTable vos = MakeConjugationTable(u"tener", Variety::kRiverPlate);
+  EXPECT_EQ(CellExplanation(vos, {kPresentIndicative, kTu}).front(),
+            u"tenés : tener, présent de l'indicatif, vos (2e personne du singulier)");
 }
 
 }  // namespace
