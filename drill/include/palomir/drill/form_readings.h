@@ -7,16 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "palomir/drill/source_state.h"
 #include "palomir/drill/variety.h"
 #include "palomir/vocabulary.h"
 
 namespace palomir::drill {
-
-enum class ReadingsState {
-  kLoading,      // asked for, not there yet
-  kReady,        // ReadingsOf answers
-  kUnavailable,  // cannot be had: Problem() says why
-};
 
 struct Reading {
   std::u16string verb;  // its infinitive
@@ -29,7 +24,7 @@ class FormReadings {
  public:
   virtual ~FormReadings() = default;
   // The first call starts loading what is needed.
-  virtual ReadingsState State() = 0;
+  virtual SourceState State() = 0;
   // Why the readings cannot be had, in French; empty unless kUnavailable.
   virtual std::u16string Problem() const = 0;
   // The cells whose form, as `variety` says it, is exactly `form` (accents

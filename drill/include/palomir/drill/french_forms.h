@@ -7,15 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "palomir/drill/source_state.h"
 #include "palomir/vocabulary.h"
 
 namespace palomir::drill {
-
-enum class FrenchFormsState {
-  kLoading,      // asked for, not there yet
-  kReady,        // FrenchOf answers
-  kUnavailable,  // cannot be had: Problem() says why
-};
 
 struct ThemeFrench {
   std::u16string line;  // "nous avions (avoir)", "que j'aie (avoir)"; empty: the question is asked in Spanish
@@ -26,7 +21,7 @@ class FrenchForms {
  public:
   virtual ~FrenchForms() = default;
   // The first call starts loading what is needed.
-  virtual FrenchFormsState State() = 0;
+  virtual SourceState State() = 0;
   // Why the French cannot be had, in French; empty unless kUnavailable.
   virtual std::u16string Problem() const = 0;
   virtual ThemeFrench FrenchOf(std::u16string_view verb, Tense tense, Person person) const = 0;
