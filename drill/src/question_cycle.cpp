@@ -37,27 +37,26 @@ bool QuestionCycle::Choose(const PracticeChoices& choices) {
   state_.questionCount = choices.questionCount;
   // A kind that cannot run at all says so before the choices are looked at.
   if (!mode_->CanStart()) return false;
-  if (set_.tenses.empty()) {
-    view_.ShowMessage(text::kNoTenseTicked);
-    return false;
-  }
-  if (set_.verbs.empty() && choices.verbs == VerbSet::kOwnList) {
-    view_.ShowMessage(text::kOwnListHasNoVerb);
-    return false;
-  }
-  if (choices.verbs == VerbSet::kMistakes) {
-    set_.pairs = MostMissedInTenses(report_, set_.tenses, kMistakePairs);
-    if (set_.pairs.empty()) {
-      const bool unavailable = !history_.IsRecording() && !history_.EarliestDue({});
-      view_.ShowMessage(unavailable ? text::kNoHistoryForMistakes : text::kNoMistakeYet);
-      return false;
-    }
-  }
-  if (!HasQuestions(set_)) {
-    view_.ShowMessage(text::kNoQuestionInChoices);
+  if (const auto why = WhyNoQuestion(set_, choices, report_, history_)) {
+    view_.ShowMessage(*why);
     return false;
   }
   return true;
+}
+
+std::optional<std::u16string> WhyNoQuestion(PracticeSet& set, const PracticeChoices& choices,
+                                            const HistoryReport& report, const History& history) {
+  if (set.tenses.empty()) return std::u16string(text::kNoTenseTicked);
+  if (set.verbs.empty() && choices.verbs == VerbSet::kOwnList) return std::u16string(text::kOwnListHasNoVerb);
+  if (choices.verbs == VerbSet::kMistakes) {
+    set.pairs = MostMissedInTenses(report, set.tenses, kMistakePairs);
+    if (set.pairs.empty()) {
+      const bool unavailable = !history.IsRecording() && !history.EarliestDue({});
+      return std::u16string(unavailable ? text::kNoHistoryForMistakes : text::kNoMistakeYet);
+    }
+  }
+  if (!HasQuestions(set)) return std::u16string(text::kNoQuestionInChoices);
+  return std::nullopt;
 }
 
 bool QuestionCycle::ChooseDueItems(const PracticeChoices& choices) {

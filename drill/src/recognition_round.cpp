@@ -45,24 +45,13 @@ bool RecognitionRound::Choose(const PracticeChoices& choices) {
     view_.ShowMessage(text::kNoTenseTicked);
     return false;
   }
-  const ReadingsState state = readings_ ? readings_->State() : ReadingsState::kUnavailable;
-  if (state == ReadingsState::kLoading) view_.ShowMessage(text::kRecognitionLoading);
-  if (state == ReadingsState::kUnavailable)
+  const SourceState state = readings_ ? readings_->State() : SourceState::kUnavailable;
+  if (state == SourceState::kLoading) view_.ShowMessage(text::kRecognitionLoading);
+  if (state == SourceState::kUnavailable)
     view_.ShowMessage(text::RecognitionUnavailableText(readings_ ? readings_->Problem() : text::kNoFormReadings));
-  if (state != ReadingsState::kReady) return false;
-  if (set_.verbs.empty() && choices.verbs == VerbSet::kOwnList) {
-    view_.ShowMessage(text::kOwnListHasNoVerb);
-    return false;
-  }
-  if (choices.verbs == VerbSet::kMistakes) {
-    set_.pairs = MostMissedInTenses(report_, set_.tenses, kMistakePairs);
-    if (set_.pairs.empty()) {
-      view_.ShowMessage(text::kNoMistakeYet);
-      return false;
-    }
-  }
-  if (!HasQuestions(set_)) {
-    view_.ShowMessage(text::kNoQuestionInChoices);
+  if (state != SourceState::kReady) return false;
+  if (const auto why = WhyNoQuestion(set_, choices, report_, history_)) {
+    view_.ShowMessage(*why);
     return false;
   }
   // The persons the variety names, and "—" where a chosen tense has forms without one.

@@ -15,12 +15,12 @@ class ThemeMode final : public DrillMode {
 
   bool CanStart() override {
     FrenchForms* french = context_.french;
-    const FrenchFormsState state = french ? french->State() : FrenchFormsState::kUnavailable;
-    if (state == FrenchFormsState::kLoading) context_.view.ShowMessage(text::kThemeLoading);
-    if (state == FrenchFormsState::kUnavailable)
+    const SourceState state = french ? french->State() : SourceState::kUnavailable;
+    if (state == SourceState::kLoading) context_.view.ShowMessage(text::kThemeLoading);
+    if (state == SourceState::kUnavailable)
       context_.view.ShowMessage(
           text::ThemeUnavailableText(french ? french->Problem() : std::u16string(text::kNoFrenchForms)));
-    return state == FrenchFormsState::kReady;
+    return state == SourceState::kReady;
   }
 
   // An answer in a tense French says the same way is told so.

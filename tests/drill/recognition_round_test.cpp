@@ -210,9 +210,9 @@ TEST_F(RecognitionRoundTest, FormWithoutPersonIsAnsweredWithTheDash) {
 }
 
 TEST_F(RecognitionRoundTest, CannotStartUntilTheReadingsAreThere) {
-  readings.state = ReadingsState::kLoading;
+  readings.state = SourceState::kLoading;
   EXPECT_FALSE(round.Choose(OnVerb(u"ser", kPreterite)));
-  readings.state = ReadingsState::kUnavailable;
+  readings.state = SourceState::kUnavailable;
   readings.problem = u"index absent";
   EXPECT_FALSE(round.Choose(OnVerb(u"ser", kPreterite)));
   EXPECT_EQ(view.messages, (std::vector<std::u16string>{std::u16string(text::kRecognitionLoading),

@@ -80,7 +80,7 @@ TEST_F(ThemeDrillTest, CellWithoutFrenchIsAskedInSpanishWithWhy) {
 
 struct StartCase {
   const char* name;
-  FrenchFormsState state;
+  SourceState state;
   bool withForms;
   std::u16string_view message;
 };
@@ -99,12 +99,12 @@ TEST_P(ThemeStartTest, ThemeStartsOnlyWithItsFrench) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, ThemeStartTest,
-    ::testing::Values(StartCase{"Loading", FrenchFormsState::kLoading, true, text::kThemeLoading},
+    ::testing::Values(StartCase{"Loading", SourceState::kLoading, true, text::kThemeLoading},
                       StartCase{
-                          "Unavailable", FrenchFormsState::kUnavailable, true,
+                          "Unavailable", SourceState::kUnavailable, true,
                           u"Le thème ne peut pas commencer : traductions françaises introuvables (/usr/share/x.bin) : "
                           u"installe le paquet apertium-fr-es"},
-                      StartCase{"NoSource", FrenchFormsState::kReady, false,
+                      StartCase{"NoSource", SourceState::kReady, false,
                                 u"Le thème ne peut pas commencer : aucune source de formes françaises"}),
     [](const auto& info) { return std::string(info.param.name); });
 

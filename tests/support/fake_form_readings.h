@@ -14,14 +14,14 @@ using namespace palomir::drill;
 
 class FakeFormReadings final : public FormReadings {
  public:
-  ReadingsState State() override { return state; }
+  SourceState State() override { return state; }
   std::u16string Problem() const override { return problem; }
   std::vector<Reading> ReadingsOf(std::u16string_view form, Variety) const override {
     const auto found = readings.find(std::u16string(form));
     return found == readings.end() ? std::vector<Reading>() : found->second;
   }
 
-  ReadingsState state = ReadingsState::kReady;
+  SourceState state = SourceState::kReady;
   std::u16string problem;
   std::map<std::u16string, std::vector<Reading>> readings;
 };

@@ -16,7 +16,7 @@ using namespace palomir::drill;
 
 class FakeFrenchForms final : public FrenchForms {
  public:
-  FrenchFormsState State() override { return state; }
+  SourceState State() override { return state; }
   std::u16string Problem() const override { return problem; }
   ThemeFrench FrenchOf(std::u16string_view verb, Tense tense, Person person) const override {
     const auto found = forms.find({std::u16string(verb), tense, person});
@@ -27,7 +27,7 @@ class FakeFrenchForms final : public FrenchForms {
     return found == neighbours.end() ? std::nullopt : std::optional<std::u16string>(found->second);
   }
 
-  FrenchFormsState state = FrenchFormsState::kReady;
+  SourceState state = SourceState::kReady;
   std::u16string problem;
   std::map<std::tuple<std::u16string, Tense, Person>, ThemeFrench> forms;
   std::map<std::pair<Tense, Tense>, std::u16string> neighbours;

@@ -14,7 +14,7 @@ namespace palomir::ui {
 namespace {
 
 using drill::Reading;
-using drill::ReadingsState;
+using drill::SourceState;
 using drill::Variety;
 using enum Person;
 using enum Tense;
@@ -37,7 +37,7 @@ class IndexFormReadingsTest : public ::testing::TestWithParam<ReadingsCase> {
 
 TEST_P(IndexFormReadingsTest, EveryReadingTheVarietySays) {
   IndexFormReadings readings(Lookup());
-  ASSERT_EQ(readings.State(), ReadingsState::kReady);
+  ASSERT_EQ(readings.State(), SourceState::kReady);
   EXPECT_EQ(readings.ReadingsOf(GetParam().form, GetParam().variety), GetParam().readings)
       << EncodeUtf8(GetParam().form);
 }

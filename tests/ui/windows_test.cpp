@@ -836,7 +836,7 @@ class WindowsTest : public QObject {
   void themeWithoutTheFrenchSaysWhy() {
     Windows w;
     FakeFrenchForms french;
-    french.state = FrenchFormsState::kUnavailable;
+    french.state = SourceState::kUnavailable;
     french.problem = u"générateur français introuvable";
     w.quizWindow.SetFrenchForms(french);
     w.tenseWindow.findChild<QComboBox*>(object_name::kDrillKind)->setCurrentIndex(2);

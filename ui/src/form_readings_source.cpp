@@ -9,10 +9,10 @@ namespace palomir::ui {
 
 using namespace palomir::drill;
 
-ReadingsState IndexFormReadings::State() {
-  if (lookup_.Index() != nullptr) return ReadingsState::kReady;
+SourceState IndexFormReadings::State() {
+  if (lookup_.Index() != nullptr) return SourceState::kReady;
   lookup_.RequestIndex();
-  return ReadingsState::kLoading;
+  return SourceState::kLoading;
 }
 
 std::vector<Reading> IndexFormReadings::ReadingsOf(std::u16string_view form, Variety variety) const {

@@ -48,13 +48,13 @@ void ApertiumFrenchForms::LoadNow() {
   State();
 }
 
-drill::FrenchFormsState ApertiumFrenchForms::State() {
+drill::SourceState ApertiumFrenchForms::State() {
   StartLoading();
   if (!loaded_) {
-    if (!job_.isFinished()) return drill::FrenchFormsState::kLoading;
+    if (!job_.isFinished()) return drill::SourceState::kLoading;
     loaded_ = std::make_shared<const Pair>(job_.result());
   }
-  return loaded_->french ? drill::FrenchFormsState::kReady : drill::FrenchFormsState::kUnavailable;
+  return loaded_->french ? drill::SourceState::kReady : drill::SourceState::kUnavailable;
 }
 
 drill::ThemeFrench ApertiumFrenchForms::FrenchOf(std::u16string_view verb, Tense tense, Person person) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,12 @@ struct AnsweredQuestion {
 
 // "Mes erreurs" draws from this many (verb, tense) pairs, the most missed.
 inline constexpr std::size_t kMistakePairs = 10;
+
+// Completes `set`, made from `choices`, with the pairs of "Mes erreurs", and
+// says why it leaves no question to ask (drawing there would never end);
+// nothing when it leaves some.
+std::optional<std::u16string> WhyNoQuestion(PracticeSet& set, const PracticeChoices& choices,
+                                            const HistoryReport& report, const History& history);
 
 class QuestionCycle {
  public:

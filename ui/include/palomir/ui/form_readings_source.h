@@ -18,7 +18,7 @@ class IndexFormReadings final : public drill::FormReadings {
   explicit IndexFormReadings(LookupService& lookup) : lookup_(lookup) {}
 
   // Loading until the index is there; the first call asks for it.
-  drill::ReadingsState State() override;
+  drill::SourceState State() override;
   std::u16string Problem() const override { return {}; }
   // The index's readings with exactly these accents, each checked against the
   // variety's own conjugation: tú's where it says tú, vos's where it says vos

@@ -20,7 +20,7 @@ class ApertiumFrenchForms final : public drill::FrenchForms {
   // Waits for a load under way.
   ~ApertiumFrenchForms() override;
 
-  drill::FrenchFormsState State() override;
+  drill::SourceState State() override;
   std::u16string Problem() const override { return loaded_ ? loaded_->problem : std::u16string(); }
   drill::ThemeFrench FrenchOf(std::u16string_view verb, Tense tense, Person person) const override;
   std::optional<std::u16string> NeighbourLine(Tense asked, Tense answered) const override;
